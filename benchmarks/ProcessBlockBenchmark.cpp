@@ -2,7 +2,7 @@
 // audio at 48 kHz takes ("core_percent"). Run by hand; nothing asserts on these figures.
 #include "processor/PelluxAudioProcessor.h"
 
-#include <benchmark/benchmark.h>
+#include "CoreShare.h"
 
 namespace
 {
@@ -22,15 +22,13 @@ void processOneSecondPerIteration (benchmark::State& state, PelluxAudioProcessor
     juce::MidiBuffer midi;
     const auto blocksPerSecond = (int) sampleRate / blockSize;
 
-    for (auto _ : state)
+    pellux::bench::measureCoreShare (state, [&] {
         for (int b = 0; b < blocksPerSecond; ++b)
         {
             processor.processBlock (buffer, midi);
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
         }
-
-    state.counters["core_percent"] = benchmark::Counter ((double) state.iterations() * 0.01,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    });
 }
 
 void processBlockDefaults (benchmark::State& state)
