@@ -1,11 +1,13 @@
 #include "AllocationCounter.h"
 #include "FakePlayHead.h"
+#include "LockCounter.h"
 #include "processor/BlockParams.h"
 #include "processor/PelluxAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 
 namespace
 {
@@ -297,7 +299,7 @@ TEST (ProcessorShell, ReportsWhatAHostAsksOfIt)
     EXPECT_EQ (processor.getBypassParameter(), nullptr);
 }
 
-TEST (ProcessorShell, ProcessBlockDoesNotAllocate)
+TEST (ProcessorShell, ProcessBlockNeitherAllocatesNorLocks)
 {
     for (const int mode : { 0, 1, 2, 3 })
     {
@@ -314,10 +316,12 @@ TEST (ProcessorShell, ProcessBlockDoesNotAllocate)
         fillNoise (buffer, mode);
         juce::MidiBuffer midi;
 
-        pellux::test::ScopedAllocationCounter counter;
+        pellux::test::ScopedAllocationCounter allocations;
+        pellux::test::ScopedLockCounter locks;
         for (int block = 0; block < 8; ++block)
             processor.processBlock (buffer, midi);
-        EXPECT_EQ (counter.allocations(), 0u) << "mode " << mode;
+        EXPECT_EQ (allocations.allocations(), 0u) << "mode " << mode;
+        EXPECT_EQ (locks.locks(), 0u) << "mode " << mode;
     }
 }
 } // namespace
@@ -334,5 +338,22 @@ TEST (AllocationCounter, CountsAnAllocationOnThisThread)
     keepAlive = block;
     ::operator delete (block);
     EXPECT_EQ (counter.allocations(), 1u);
+}
+
+TEST (LockCounter, CountsALockOnThisThread)
+{
+    if (! pellux::test::ScopedLockCounter::isAvailable())
+        GTEST_SKIP() << "the thread sanitizer owns the lock functions";
+
+    std::mutex mutex;
+    pellux::test::ScopedLockCounter counter;
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+    }
+    juce::CriticalSection section;
+    {
+        const juce::ScopedLock lock (section);
+    }
+    EXPECT_EQ (counter.locks(), 2u);
 }
 } // namespace
