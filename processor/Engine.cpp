@@ -1,24 +1,163 @@
 #include "Engine.h"
 
+#include "Clamp.h"
+#include "EngineChunk.h"
+#include "LfoWarp.h"
+#include "Rotor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
 namespace pellux
 {
+namespace
+{
+    // What the host said, with a non-finite tempo or position treated as not reported.
+    struct TrustedTransport
+    {
+        explicit TrustedTransport (const HostTransport& transport) noexcept
+            : hasBpm (transport.hasBpm && std::isfinite (transport.bpm)),
+              tempo (hasBpm && transport.bpm > 1.0 ? transport.bpm : 120.0),
+              ppq (std::isfinite (transport.ppq) ? transport.ppq : 0.0)
+        {
+        }
+
+        bool hasBpm;
+        double tempo;
+        double ppq;
+    };
+} // namespace
+
 Engine::Engine() = default;
 
 void Engine::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
-    prepared = true;
+
+    for (std::size_t channel = 0; channel < 2; ++channel)
+    {
+        wetLines[channel].prepare (sampleRate, 80.0);
+        hornLines[channel].prepare (sampleRate, 12.0);
+        drumLines[channel].prepare (sampleRate, 12.0);
+        crossovers[channel].design (sampleRate);
+    }
+
+    depthSmoothed.setUp (sampleRate, 0.02, 0.6);
+    satSmoothed.setUp (sampleRate, 0.02, 0.0);
+    widthOffset.setUp (sampleRate, 0.03, 0.0);
+    mixSmoothed.setUp (sampleRate, 0.02, 1.0);
+    outputGain.setUp (sampleRate, 0.02, 1.0);
+    panDepthSmoothed.setUp (sampleRate, 0.02, 0.0);
+    panValue.setUp (sampleRate, 0.008, 0.0);
+    hornSpeed.setUp (sampleRate, 0.4, 5.0);
+    drumSpeed.setUp (sampleRate, 0.9, 4.0);
+    modeFade.setUp (sampleRate, 0.015, 1.0);
+    rateSmoothed.setUp (sampleRate, 0.6, 5.0);
+
+    // The first block after a prepare takes its rate without a glide.
+    rateInitialised = false;
     reset();
 }
 
 void Engine::reset()
 {
+    for (std::size_t channel = 0; channel < 2; ++channel)
+    {
+        wetLines[channel].clear();
+        hornLines[channel].clear();
+        drumLines[channel].clear();
+        crossovers[channel].clear();
+        saturators[channel] = clearedSaturator();
+        hornTone[channel] = 0.0;
+    }
+
+    gainL.value = 1.0;
+    gainR.value = 1.0;
+    phase = 0.0;
+    hornPhase = 0.0;
+    drumPhase = 0.0;
+    lastStepIndex = 0;
     lastPhase = 0.0;
+    panValue.value = 0.0;
+    modeFade.value = 1.0;
 }
 
-void Engine::process (float*, float*, int n, const BlockParams& params, const HostTransport&)
+Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTransport& transport)
+{
+    const TrustedTransport host (transport);
+    const auto stepChoice = static_cast<std::size_t> (std::clamp (params.syncStep, 0, 12));
+    const auto synced = stepChoice > 0 && host.hasBpm;
+    const auto beats = synced ? syncStepBeats[stepChoice] : 1.0;
+    const auto targetRate = synced ? host.tempo / 60.0 / beats : clampToRange (params.rateHz, 0.01, 30.0);
+
+    if (! rateInitialised)
+    {
+        rateSmoothed.value = targetRate;
+        rateInitialised = true;
+    }
+
+    if (synced)
+    {
+        rateSmoothed.value = targetRate;
+
+        // Playing, the LFO re-anchors to the host position every block; stopped, it runs on.
+        if (transport.isPlaying)
+            phase = host.ppq / beats;
+    }
+    else
+    {
+        // The glide of n single-sample steps, taken once for the whole block.
+        rateSmoothed.value = std::pow (rateSmoothed.coeff, n) * (rateSmoothed.value - targetRate) + targetRate;
+    }
+
+    const auto rate = rateSmoothed.value;
+
+    const auto gainTau = std::pow (100.0, clampToUnit (params.smooth)) * 0.1 * 0.001;
+    gainL.coeff = std::exp (-1.0 / (gainTau * sampleRate));
+    gainR.coeff = gainL.coeff;
+
+    if (params.mode != lastMode)
+    {
+        modeFade.value = 0.0;
+        lastMode = params.mode;
+    }
+
+    const auto wave = makeWaveShape (params.wave);
+
+    return { rate / sampleRate,
+             GainShape (wave.skew, wave.curve),
+             wave.phaseOffset,
+             wave.phaseOffset + wave.skew,
+             swingSplit (params.swing),
+             params.mode,
+             params.panMode,
+             clampToUnit (params.depth),
+             clampToUnit (params.saturation),
+             clampToUnit (params.width) * 0.5,
+             clampToUnit (params.mix),
+             std::pow (10.0, clampToRange (params.outputDb, -60.0, 24.0) / 20.0),
+             clampToUnit (params.panDepth),
+             driftSweep (rate),
+             swirlSweep (rate),
+             hornToneCoefficient (sampleRate),
+             rate,
+             0.79 * rate,
+             rotorRightOffset (params.width) };
+}
+
+void Engine::process (float* left, float* right, int n, const BlockParams& params, const HostTransport& transport)
 {
     if (params.bypass || n < 1)
         return;
+
+    auto block = startBlock (n, params, transport);
+
+    for (int start = 0; start < n; start += engineChunkSize)
+        runChunk (block, left + start, right + start, std::min (engineChunkSize, n - start));
+
+    // Folding by whole pairs of cycles keeps the swing half and the step parity.
+    if (phase > 1.0e9)
+        phase = std::fmod (phase, 2.0);
 }
 } // namespace pellux

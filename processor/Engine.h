@@ -1,28 +1,100 @@
 #pragma once
 
 #include "BlockParams.h"
+#include "Crossover.h"
+#include "DelayLine.h"
+#include "DelaySweep.h"
 #include "HostTransport.h"
+#include "Saturator.h"
+#include "Smoother.h"
+
+#include <array>
+#include <cstdint>
 
 namespace pellux
 {
-// The signal path. Prepared before use; processes the left and right samples in place.
+enum EngineMode
+{
+    modeDrift = 0,
+    modeSpin = 1,
+    modeChop = 2,
+    modeSwirl = 3
+};
+
+// The signal path: one LFO with a morphing gain shape driving Drift, Spin, Chop or Swirl, then
+// saturation, auto-pan, dry/wet mix and output gain. Prepared before use; processes the left and
+// right samples in place.
 class Engine
 {
 public:
     Engine();
 
+    // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
     void prepare (double newSampleRate);
+
+    // Clears the signal memory and restarts the LFO at phase 0.
     void reset();
+
+    // Runs one block in place. Bypassed, or with no samples, it touches nothing and nothing advances.
     void process (float* left, float* right, int n, const BlockParams& params, const HostTransport& transport);
 
     // True once prepare has sized the delay storage.
-    bool isPrepared() const noexcept { return prepared; }
+    bool isPrepared() const noexcept { return wetLines[0].getSize() > 0; }
 
-    double lastPhase = 0.0;
-    double lastPan = 0.0;
+    // The LFO's unwrapped phase in cycles, its rate in hertz and its step, as the next block starts from.
+    double currentPhase() const noexcept { return phase; }
+    double currentRate() const noexcept { return rateSmoothed.value; }
+    std::int64_t currentStepIndex() const noexcept { return lastStepIndex; }
 
 private:
+    struct Block;
+    struct Chunk;
+
+    Block startBlock (int n, const BlockParams& params, const HostTransport& transport);
+
+    // Each stage runs over a whole chunk of samples before the next, keeping every sample's own
+    // order of steps, so the maths of neighbouring samples can overlap.
+    void runChunk (Block& block, float* left, float* right, int length) noexcept;
+    void stepControls (const Block& block, Chunk& chunk) noexcept;
+    void runLfo (const Block& block, Chunk& chunk) noexcept;
+    void runStepAction (int panMode) noexcept;
+    void shapeGains (const Block& block, Chunk& chunk) noexcept;
+    void pushWetLines (const Chunk& chunk) noexcept;
+    void runChop (Chunk& chunk) noexcept;
+    void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
+    void runSpin (const Block& block, Chunk& chunk) noexcept;
+    void runSaturation (Block& block, Chunk& chunk) noexcept;
+    void runPan (Block& block, Chunk& chunk) noexcept;
+
     double sampleRate = 48000.0;
-    bool prepared = false;
+    std::array<DelayLine, 2> wetLines;
+    std::array<DelayLine, 2> hornLines;
+    std::array<DelayLine, 2> drumLines;
+    std::array<Crossover, 2> crossovers;
+    std::array<SaturatorState, 2> saturators;
+    std::array<double, 2> hornTone {};
+    Smoother gainL, gainR;
+    Smoother depthSmoothed;
+    Smoother satSmoothed;
+    Smoother widthOffset;
+    Smoother mixSmoothed;
+    Smoother outputGain;
+    Smoother panDepthSmoothed;
+    Smoother panValue;
+    Smoother hornSpeed, drumSpeed;
+    Smoother modeFade;
+    Smoother rateSmoothed;
+    bool rateInitialised = false;
+    double phase = 0.0;
+    double hornPhase = 0.0, drumPhase = 0.0;
+    std::int64_t lastStepIndex = 0;
+    double panTarget = 0.0;
+    int lastMode = modeChop;
+    std::uint32_t rngState = 2654435769u;
+
+public:
+    // Results of the latest sample, read by the processor after each block.
+    double lastPhase = 0.0;
+    double lastPan = 0.0;
 };
 } // namespace pellux

@@ -14,4 +14,11 @@ struct HistoryEntry
     int stepAnchorIndex = -1;
     bool presetDirty = false;
 };
+
+// Two steps that would undo to the same sound under the same name: pushing the second adds nothing.
+// The reference, the anchor and the dirty flag take no part.
+inline bool sameValuesAndName (const HistoryEntry& a, const HistoryEntry& b)
+{
+    return a.values == b.values && a.presetName == b.presetName;
+}
 } // namespace pellux

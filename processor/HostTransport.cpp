@@ -1,5 +1,7 @@
 #include "HostTransport.h"
 
+#include <cmath>
+
 namespace pellux
 {
 HostTransport readHostTransport (juce::AudioPlayHead* playHead)
@@ -14,13 +16,14 @@ HostTransport readHostTransport (juce::AudioPlayHead* playHead)
     if (! position.hasValue())
         return transport;
 
-    if (const auto bpm = position->getBpm())
+    // A non-finite tempo or position counts as not reported, so nothing downstream sees it.
+    if (const auto bpm = position->getBpm(); bpm.hasValue() && std::isfinite (*bpm))
     {
         transport.bpm = *bpm;
         transport.hasBpm = true;
     }
 
-    if (const auto ppq = position->getPpqPosition())
+    if (const auto ppq = position->getPpqPosition(); ppq.hasValue() && std::isfinite (*ppq))
         transport.ppq = *ppq;
 
     transport.isPlaying = position->getIsPlaying();

@@ -3,15 +3,20 @@
 #include "HostTransport.h"
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
+#include "StateKeys.h"
 
 PelluxAudioProcessor::PelluxAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      parameterState (*this, nullptr, "PELLUX", pellux::createParameterLayout())
+      parameterState (*this, nullptr, pellux::StateKeys::stateType, pellux::createParameterLayout()),
+      ownStateTree (pellux::StateKeys::stateType)
 {
     for (size_t i = 0; i < rawParameterValues.size(); ++i)
         rawParameterValues[i] = parameterState.getRawParameterValue (pellux::ParameterIds::hostOrder[i]);
+
+    markPresetClean();
+    clearHistory();
 }
 
 PelluxAudioProcessor::~PelluxAudioProcessor() = default;
@@ -80,20 +85,6 @@ void PelluxAudioProcessor::setCurrentProgram (int) {}
 const juce::String PelluxAudioProcessor::getProgramName (int) { return "Default"; }
 
 void PelluxAudioProcessor::changeProgramName (int, const juce::String&) {}
-
-void PelluxAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
-{
-    if (const auto xml = parameterState.copyState().createXml())
-        copyXmlToBinary (*xml, destData);
-}
-
-void PelluxAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
-{
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
-
-    if (xml != nullptr && xml->hasTagName (parameterState.state.getType()))
-        parameterState.replaceState (juce::ValueTree::fromXml (*xml));
-}
 
 bool PelluxAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

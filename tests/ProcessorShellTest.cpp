@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace
@@ -154,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P (Cases, TempoReporting, testing::Values (
     TempoCase { false, false, 0.0, false, 120.0f },
     TempoCase { true, false, 0.0, false, 120.0f },
     TempoCase { true, true, 0.5, true, 0.5f },
-    TempoCase { true, true, 133.0, true, 133.0f }));
+    TempoCase { true, true, 133.0, true, 133.0f },
+    TempoCase { true, true, std::numeric_limits<double>::quiet_NaN(), false, 120.0f },
+    TempoCase { true, true, std::numeric_limits<double>::infinity(), false, 120.0f }));
 
 TEST (ProcessorShell, TempoIsPublishedWhileBypassedButTheDisplayValuesFreeze)
 {

@@ -131,7 +131,7 @@ void plinthBand (Graphics& g, const LookStyle& s, const Path& body, Rectangle<fl
 juce::Path plateOutline (const LookStyle& s, const PanelPlan& p)
 {
     const float u = p.pxPerUnit;
-    auto box = p.body.reduced (s.panelInset * u, 0.0f);
+    auto box = p.body.reduced ((s.panelInset + s.cheek) * u, 0.0f);
     box.setTop (p.body.getY() + s.panelInset * u);
     box.setBottom (p.body.getBottom() - plinthHeight (s, p) - 2.5f * u);
     return bodyOutline (s.outline == Outline::stepped ? Outline::rounded : s.outline, box, s.taper,

@@ -58,7 +58,7 @@ LookStyle classicStyle()
     s.id = "classic";
     s.seed = 2501;
     s.pxPerUnit = (float) plateW / faceWidth;
-    s.corner = 16; s.panelInset = 4; s.neckW = 48;
+    s.corner = 16; s.panelInset = 4; s.neckW = 48; s.neckForm = NeckForm::tapered;
     s.body = { Finish::brushed, Colour (0xff55606c), Colour (0xff1f252d), Colour(), 0.25f };
     s.panel = { Finish::matte, Colour (0xff2c333c), Colour (0xff181c22), Colour(), 0.15f };
     s.neck = { Finish::brushed, Colour (0xff8a96a4), Colour (0xff2a3038), Colour(), 0.3f };
@@ -187,7 +187,8 @@ void writeClassic (const juce::File& folder)
     // The column is drawn 0.95 hub wide over its housing, so its art is scaled by that.
     const auto neck = juce::JSON::parse (neckText);
     const float columnScale = 0.95f * hubShare * faceWidth / (float) columnW;   // face units per column pixel
-    const float stemW = 108.0f;
+    // Broad enough to read between the blades, where the hub leaves it in view.
+    const float stemW = 170.0f;
     writePng (paintNeckPlate (style, (float) (double) wells["neck"]["pivotX"], (float) (double) neck["stub"]["open_cy"], stemW * columnScale * u),
               at ("plate25-7-neck.png"));
     {

@@ -75,19 +75,12 @@ juce::Image paintGuard (const LookStyle& s, int size, float hubRatio)
     // keeps the picture small.
     g.setColour (juce::Colours::black.withAlpha (0.28f));
     g.fillPath (grille, juce::AffineTransform::translation (0.6f * wire, 1.3f * wire));
-    juce::ColourGradient metal (s.wire.brighter (0.7f), 0, 0, s.wire.darker (0.7f), 0, sz, false);
-    metal.addColour (0.35, s.wire.brighter (0.2f));
+    // The wires are lit by their gradient alone: a glint along each one cost an eighth of the file.
+    juce::ColourGradient metal (s.wire.brighter (0.9f), 0, 0, s.wire.darker (0.7f), 0, sz, false);
+    metal.addColour (0.35, s.wire.brighter (0.35f));
     metal.addColour (0.6, s.wire);
     g.setGradientFill (metal);
     g.fillPath (grille);
-    // A glint along the upper side of every wire.
-    g.setColour (juce::Colours::white.withAlpha (0.3f));
-    {
-        juce::Graphics::ScopedSaveState saved (g);
-        g.reduceClipRegion (grille);
-        g.fillPath (grille, juce::AffineTransform::translation (0.0f, 0.45f * wire));
-    }
-
     // The hub cap.
     Path cap;
     cap.addEllipse (c.x - hub, c.y - hub, 2 * hub, 2 * hub);

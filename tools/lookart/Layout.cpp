@@ -65,7 +65,7 @@ Layout planLayout (const LookStyle& s)
     // The control plate inside the body; a tapered body is narrowest at its top.
     const double bodyLeft = l.neckCx - 0.5 * l.baseWidth;
     const double topShrink = 0.5 * (1.0 - s.taper) * l.baseWidth;
-    const double inset = (s.panelInset + 14.0) * u;
+    const double inset = (s.panelInset + s.cheek + 14.0) * u;
     const double x0 = bodyLeft + topShrink + inset + (s.outline == Outline::capsule ? 0.25 * s.corner * u : 0.0);
     const double x1 = bodyLeft + l.baseWidth - topShrink - inset - (s.outline == Outline::capsule ? 0.25 * s.corner * u : 0.0);
     const double y0 = l.top + (s.panelInset + 8.0) * u + (s.outline == Outline::stepped || s.outline == Outline::arched ? 10.0 * u : 0.0);

@@ -28,6 +28,7 @@ LookStyle start (const char* id, const char* label, juce::uint32 seed)
 LookStyle deco()
 {
     auto s = start ("deco", "DECO", 101);
+    s.neckForm = NeckForm::fluted;
     s.pxPerUnit = 1.9f; s.guardD = 520; s.bodyW = 620; s.bodyH = 330; s.corner = 10; s.outline = Outline::stepped;
     s.body = surface (Finish::lacquer, 0xff2e2c2c, 0xff0b0b0c, 0xff3a2a10, 0.6f);
     s.panel = surface (Finish::brushed, 0xff2e2a24, 0xff141210, 0, 0.15f);
@@ -69,6 +70,7 @@ LookStyle copper()
 LookStyle showa()
 {
     auto s = start ("showa", "SHOWA", 303);
+    s.neckForm = NeckForm::rod;
     s.pxPerUnit = 1.9f; s.guardD = 520; s.bodyW = 600; s.bodyH = 330; s.corner = 60; s.outline = Outline::capsule;
     s.body = surface (Finish::enamel, 0xffb2e0d0, 0xff62988a, 0, 0.5f);
     s.panel = surface (Finish::enamel, 0xfff5eedc, 0xffd6cbb0, 0, 0.3f);
@@ -90,7 +92,8 @@ LookStyle showa()
 LookStyle teak()
 {
     auto s = start ("teak", "TEAK", 404);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 660; s.bodyH = 330; s.corner = 18; s.panelInset = 26;
+    s.neckForm = NeckForm::tapered;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 700; s.bodyH = 330; s.corner = 18; s.panelInset = 26; s.cheek = 30;
     s.body = surface (Finish::wood, 0xffc47e40, 0xff7a4220, 0xff4a2410, 0.25f);
     s.panel = surface (Finish::brushed, 0xffdcdcd6, 0xffa2a29c, 0, 0.2f);
     s.neck = surface (Finish::matte, 0xff3a3430, 0xff16130f, 0, 0.2f);
@@ -131,6 +134,7 @@ LookStyle workshop()
 LookStyle atomic()
 {
     auto s = start ("atomic", "ATOMIC", 606);
+    s.neckForm = NeckForm::rod;
     s.pxPerUnit = 2.0f; s.guardD = 460; s.bodyW = 600; s.bodyH = 320; s.corner = 40; s.outline = Outline::arched; s.neckW = 44;
     s.body = surface (Finish::enamel, 0xff62c8c4, 0xff2a807e, 0, 0.45f);
     s.panel = surface (Finish::enamel, 0xfff4ead2, 0xffd4c6a4, 0, 0.3f);
@@ -152,6 +156,7 @@ LookStyle atomic()
 LookStyle orbit()
 {
     auto s = start ("orbit", "ORBIT", 707);
+    s.neckForm = NeckForm::tapered;
     s.pxPerUnit = 2.0f; s.guardD = 470; s.bodyW = 580; s.bodyH = 325; s.corner = 80; s.outline = Outline::capsule; s.neckW = 40;
     s.body = surface (Finish::enamel, 0xfffcfcfc, 0xffc4c8cc, 0, 0.7f);
     s.panel = surface (Finish::lacquer, 0xff363a40, 0xff15171a, 0xff202830, 0.5f);
@@ -173,6 +178,7 @@ LookStyle orbit()
 LookStyle lunar()
 {
     auto s = start ("lunar", "LUNAR", 808);
+    s.neckForm = NeckForm::yoke;
     s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 620; s.bodyH = 330; s.corner = 30; s.outline = Outline::shouldered;
     s.body = surface (Finish::regolith, 0xffa4a4a0, 0xff62625e, 0xff70706c, 0.05f);
     s.panel = surface (Finish::regolith, 0xffcfcfca, 0xff9a9a96, 0xffa0a09c, 0.05f);
@@ -213,9 +219,10 @@ LookStyle carbon()
 LookStyle modernist()
 {
     auto s = start ("modernist", "MODERNIST", 1010);
-    s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 620; s.bodyH = 320; s.corner = 12; s.mirrored = true;
-    s.body = surface (Finish::matte, 0xffeeece6, 0xffc4c0b8, 0, 0.1f);
-    s.panel = surface (Finish::brushed, 0xffdadad8, 0xffa8a8a6, 0, 0.15f);
+    s.neckForm = NeckForm::rod;
+    s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 680; s.bodyH = 320; s.corner = 12; s.mirrored = true; s.cheek = 30;
+    s.body = surface (Finish::wood, 0xff8e5c34, 0xff4a2a14, 0xff2c180a, 0.3f);
+    s.panel = surface (Finish::matte, 0xfff2f0ea, 0xffc8c4bc, 0, 0.1f);
     s.neck = surface (Finish::matte, 0xffe8e6e0, 0xff9a9892, 0, 0.2f);
     s.trim = c (0xff9a9a98); s.ink = c (0xff202020); s.accent = c (0xff3aa655); s.recess = c (0xff2a2a2a);
     s.ornament = Ornament::vents;
@@ -234,7 +241,8 @@ LookStyle modernist()
 LookStyle memphis()
 {
     auto s = start ("memphis", "MEMPHIS", 1111);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 660; s.bodyH = 340; s.corner = 6; s.panelInset = 28;
+    s.neckForm = NeckForm::yoke;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 700; s.bodyH = 340; s.corner = 6; s.panelInset = 28; s.cheek = 30;
     s.body = surface (Finish::enamel, 0xfff6bccc, 0xffe08ca4, 0, 0.2f);
     s.panel = surface (Finish::enamel, 0xfffdf6e4, 0xffeedfc4, 0, 0.15f);
     s.neck = surface (Finish::enamel, 0xff2ab0c8, 0xff16708a, 0, 0.3f);
@@ -255,6 +263,7 @@ LookStyle memphis()
 LookStyle bakelite()
 {
     auto s = start ("bakelite", "BAKELITE", 1212);
+    s.neckForm = NeckForm::tapered;
     s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 600; s.bodyH = 330; s.corner = 30; s.outline = Outline::shouldered;
     s.body = surface (Finish::bakelite, 0xff6e3c22, 0xff2a140a, 0xff8e4e2a, 0.55f);
     s.panel = surface (Finish::bakelite, 0xff4e2a1a, 0xff20100a, 0xff6a3a20, 0.4f);
@@ -275,6 +284,7 @@ LookStyle bakelite()
 LookStyle patina()
 {
     auto s = start ("patina", "PATINA", 1313);
+    s.neckForm = NeckForm::fluted;
     s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 620; s.bodyH = 330; s.corner = 20; s.outline = Outline::tapered; s.taper = 0.9f;
     s.body = surface (Finish::patina, 0xff8e6e40, 0xff4a3418, 0xff5aa890, 0.15f);
     s.panel = surface (Finish::bakelite, 0xff5a8a78, 0xff2e5446, 0xff9ad0b8, 0.1f);
@@ -317,7 +327,8 @@ LookStyle marine()
 LookStyle safari()
 {
     auto s = start ("safari", "SAFARI", 1515);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 620; s.bodyH = 330; s.corner = 22;
+    s.neckForm = NeckForm::yoke;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 680; s.bodyH = 330; s.corner = 22; s.cheek = 30;
     s.body = surface (Finish::leather, 0xffcab282, 0xff8a7448, 0xff5a4a28, 0.05f);
     s.panel = surface (Finish::leather, 0xff7e4e2a, 0xff3e2210, 0xff2a1408, 0.2f);
     s.neck = surface (Finish::matte, 0xff4a4a32, 0xff22220f, 0, 0.2f);
@@ -338,6 +349,7 @@ LookStyle safari()
 LookStyle riva()
 {
     auto s = start ("riva", "RIVA", 1616);
+    s.neckForm = NeckForm::tapered;
     s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 630; s.bodyH = 320; s.corner = 26; s.outline = Outline::tapered; s.taper = 0.9f;
     s.body = surface (Finish::wood, 0xff8e3c1e, 0xff4a1a0a, 0xff2a0a04, 0.7f);
     s.panel = surface (Finish::wood, 0xff7e3418, 0xff401608, 0xff240804, 0.7f);
@@ -359,6 +371,7 @@ LookStyle riva()
 LookStyle noir()
 {
     auto s = start ("noir", "NOIR", 1717);
+    s.neckForm = NeckForm::rod;
     s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 620; s.bodyH = 330; s.corner = 34;
     s.body = surface (Finish::lacquer, 0xff222428, 0xff060608, 0xff101418, 0.8f);
     s.panel = surface (Finish::brushed, 0xff2c2e32, 0xff141518, 0, 0.2f);
@@ -380,6 +393,7 @@ LookStyle noir()
 LookStyle terrazzo()
 {
     auto s = start ("terrazzo", "TERRAZZO", 1818);
+    s.neckForm = NeckForm::fluted;
     s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 620; s.bodyH = 330; s.corner = 20; s.mirrored = true;
     s.body = surface (Finish::terrazzo, 0xfff0e8d8, 0xffd0c4ac, 0xffc0583a, 0.15f);
     s.panel = surface (Finish::terrazzo, 0xfff6efe2, 0xffdcd0ba, 0xff2a6a5a, 0.1f);
@@ -400,6 +414,7 @@ LookStyle terrazzo()
 LookStyle urushi()
 {
     auto s = start ("urushi", "URUSHI", 1919);
+    s.neckForm = NeckForm::yoke;
     s.pxPerUnit = (float) (1.0 / 0.5156013); s.corner = 24; s.neckW = 50;
     s.keyArtW = 245; s.keyAspect = 437.0f / 245.0f; s.panAspect = 1.0f; s.faderAspect = 0.55f;
     s.guardScale = 1.06f; s.hubRatio = 0.219f; s.keyScale = 1.28f;
@@ -444,6 +459,7 @@ Layout urushiLayout()
 LookStyle cathedral()
 {
     auto s = start ("cathedral", "CATHEDRAL", 2020);
+    s.neckForm = NeckForm::fluted;
     s.pxPerUnit = 1.95f; s.guardD = 480; s.bodyW = 600; s.bodyH = 340; s.corner = 40; s.outline = Outline::arched; s.guardScale = 1.06f;
     s.body = surface (Finish::wood, 0xff7e4e28, 0xff3a200e, 0xff2a1406, 0.35f);
     s.panel = surface (Finish::wood, 0xffa86e3c, 0xff5e3618, 0xff3a1e0a, 0.3f);

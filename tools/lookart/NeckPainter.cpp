@@ -7,8 +7,10 @@ namespace lookart
 namespace
 {
 using juce::Graphics;
+using juce::Rectangle;
 
-void cylinder (Graphics& g, juce::Rectangle<float> r, const Surface& s)
+// Lit from the left like every other round part: a horizontal sweep over the given bounds.
+void cylinder (Graphics& g, Rectangle<float> r, const Surface& s)
 {
     juce::ColourGradient round (s.dark.darker (0.4f), r.getX(), 0, s.dark.darker (0.5f), r.getRight(), 0, false);
     round.addColour (0.3, s.light.brighter (0.2f));
@@ -17,25 +19,119 @@ void cylinder (Graphics& g, juce::Rectangle<float> r, const Surface& s)
     g.setGradientFill (round);
     g.fillRect (r);
 }
+
+void shapedCylinder (Graphics& g, const juce::Path& shape, const Surface& s, float u)
+{
+    softShadow (g, shape, 6.0f * u, { 0.0f, 0.0f }, 0.5f);
+    Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (shape);
+    cylinder (g, shape.getBounds(), s);
+}
+
+void ring (Graphics& g, const LookStyle& s, float cx, float y, float width, float u)
+{
+    const auto band = Rectangle<float> (width, 6.0f * u).withCentre ({ cx, y });
+    juce::ColourGradient metal (s.trim.darker (0.5f), band.getX(), 0, s.trim.darker (0.6f), band.getRight(), 0, false);
+    metal.addColour (0.35, s.trim.brighter (0.6f));
+    g.setGradientFill (metal);
+    g.fillRoundedRectangle (band, 2.0f * u);
+}
+
+juce::Path box (Rectangle<float> r)
+{
+    juce::Path p;
+    p.addRectangle (r);
+    return p;
+}
+
+// Narrow under the housing, broad where it stands in the base.
+juce::Path taper (Rectangle<float> r, float topShare, float footShare)
+{
+    const float cx = r.getCentreX(), top = 0.5f * topShare * r.getWidth(), foot = 0.5f * footShare * r.getWidth();
+    juce::Path p;
+    p.startNewSubPath (cx - top, r.getY());
+    p.lineTo (cx + top, r.getY());
+    p.quadraticTo (cx + top, r.getY() + 0.6f * r.getHeight(), cx + foot, r.getBottom());
+    p.lineTo (cx - foot, r.getBottom());
+    p.quadraticTo (cx - top, r.getY() + 0.6f * r.getHeight(), cx - top, r.getY());
+    p.closeSubPath();
+    return p;
+}
+
+// A fork whose arms carry the housing at its sides, over a shorter column.
+void yoke (Graphics& g, const LookStyle& s, Rectangle<float> stem, float housingCy, float housingR, float u)
+{
+    const float cx = stem.getCentreX(), reach = 1.12f * housingR, low = housingCy + 1.45f * housingR;
+    juce::Path arc;
+    arc.startNewSubPath (cx - reach, housingCy);
+    arc.cubicTo (cx - reach, low, cx + reach, low, cx + reach, housingCy);
+    juce::Path arms;
+    juce::PathStrokeType (0.42f * stem.getWidth(), juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (arms, arc);
+    shapedCylinder (g, box (stem.withTop (housingCy + housingR).reduced (0.1f * stem.getWidth(), 0.0f)), s.neck, u);
+    softShadow (g, arms, 6.0f * u, { 0.0f, 2.0f * u }, 0.5f);
+    juce::ColourGradient metal (s.neck.light.brighter (0.3f), cx, housingCy - housingR, s.neck.dark.darker (0.4f), cx, low, false);
+    metal.addColour (0.5, s.neck.light);
+    g.setGradientFill (metal);
+    g.fillPath (arms);
+    bevel (g, arms, 1.5f * u, 0.8f);
+}
+
+void pivots (Graphics& g, const LookStyle& s, float cx, float housingCy, float housingR, float u)
+{
+    for (const float side : { -1.0f, 1.0f })
+    {
+        const float r = 7.0f * u, x = cx + side * 1.12f * housingR;
+        juce::ColourGradient boss (s.trim.brighter (0.7f), x - 0.4f * r, housingCy - 0.5f * r, s.trim.darker (0.6f), x + r, housingCy + r, true);
+        g.setGradientFill (boss);
+        g.fillEllipse (x - r, housingCy - r, 2 * r, 2 * r);
+    }
+}
+
+// Grooves cut down a column, each with a lit lip on its right.
+void flutes (Graphics& g, Rectangle<float> stem, float u)
+{
+    constexpr int count = 5;
+    for (int i = 1; i < count; ++i)
+    {
+        const float x = stem.getX() + stem.getWidth() * (float) i / (float) count;
+        g.setColour (juce::Colours::black.withAlpha (0.4f));
+        g.fillRect (x - 1.2f * u, stem.getY(), 1.6f * u, stem.getHeight());
+        g.setColour (juce::Colours::white.withAlpha (0.22f));
+        g.fillRect (x + 0.4f * u, stem.getY(), 0.8f * u, stem.getHeight());
+    }
+}
 } // namespace
 
-void paintColumn (Graphics& g, const LookStyle& s, juce::Rectangle<float> column, float housingCy, float housingR, float u)
+void paintColumn (Graphics& g, const LookStyle& s, Rectangle<float> column, float housingCy, float housingR, float u)
 {
-    const float cx = column.getCentreX();
-    juce::Path stem;
-    stem.addRectangle (column.withTop (housingCy));
-    softShadow (g, stem, 6.0f * u, { 0.0f, 0.0f }, 0.5f);
-    cylinder (g, column.withTop (housingCy), s.neck);
+    const float cx = column.getCentreX(), w = column.getWidth();
+    const auto stem = column.withTop (housingCy);
+    const float below = housingCy + housingR, run = column.getBottom() - below;
 
-    // Rings where the column is jointed.
-    for (int i = 0; i < 3; ++i)
+    switch (s.neckForm)
     {
-        const float y = housingCy + housingR + (float) (i + 1) * 0.22f * (column.getBottom() - housingCy - housingR);
-        const auto ring = juce::Rectangle<float> (column.getWidth() * 1.18f, 6.0f * u).withCentre ({ cx, y });
-        juce::ColourGradient metal (s.trim.darker (0.5f), ring.getX(), 0, s.trim.darker (0.6f), ring.getRight(), 0, false);
-        metal.addColour (0.35, s.trim.brighter (0.6f));
-        g.setGradientFill (metal);
-        g.fillRoundedRectangle (ring, 2.0f * u);
+        case NeckForm::jointed:
+            shapedCylinder (g, box (stem), s.neck, u);
+            for (int i = 1; i <= 3; ++i)
+                ring (g, s, cx, below + (float) i * 0.22f * run, 1.18f * w, u);
+            break;
+        case NeckForm::rod:
+            shapedCylinder (g, box (stem.reduced (0.26f * w, 0.0f)), s.neck, u);
+            ring (g, s, cx, below + 0.1f * run, 0.8f * w, u);
+            break;
+        case NeckForm::fluted:
+            shapedCylinder (g, box (stem), s.neck, u);
+            flutes (g, stem.withTop (below), u);
+            ring (g, s, cx, below + 0.04f * run, 1.3f * w, u);
+            ring (g, s, cx, below + 0.5f * run, 1.2f * w, u);
+            break;
+        case NeckForm::tapered:
+            shapedCylinder (g, taper (stem, 0.6f, 1.3f), s.neck, u);
+            ring (g, s, cx, below + 0.55f * run, 1.05f * w, u);
+            break;
+        case NeckForm::yoke:
+            yoke (g, s, stem, housingCy, housingR, u);
+            break;
     }
 
     // The motor housing: a dome with cooling slots around its rim.
@@ -55,6 +151,8 @@ void paintColumn (Graphics& g, const LookStyle& s, juce::Rectangle<float> column
     }
     g.setColour (s.trim);
     g.drawEllipse (cx - housingR, housingCy - housingR, 2 * housingR, 2 * housingR, 2.0f * u);
+    if (s.neckForm == NeckForm::yoke)
+        pivots (g, s, cx, housingCy, housingR, u);
 }
 
 namespace

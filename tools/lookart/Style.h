@@ -18,6 +18,7 @@ enum class Ornament { none, speedLines, rivets, inlay, confetti, starbursts, sti
 enum class KnobForm { skirted, dome, fluted, cylinder, ringed };
 enum class BladeForm { paddle, scimitar, petal, slender, broad };
 enum class GuardForm { rings, sunburst, spiral, mesh };
+enum class NeckForm { jointed, rod, fluted, tapered, yoke };
 
 struct Surface
 {
@@ -47,6 +48,7 @@ struct LookStyle
     float taper = 1.0f;       // top width of the base over its bottom width
     float corner = 26.0f;
     float neckW = 56.0f;
+    NeckForm neckForm = NeckForm::jointed;
     float smallD = 44.0f, bigD = 60.0f;
     float keyW = 30.0f, keyAspect = 1.75f;
     int keyArtW = 160;        // pixel width of the key art
@@ -60,6 +62,7 @@ struct LookStyle
     Outline outline = Outline::rounded;
     Surface body, panel, neck;
     float panelInset = 14.0f; // face units between the base edge and its control plate
+    float cheek = 0.0f;       // further face units of body material left and right of the plate
     Colour trim, ink, accent, recess;
     Ornament ornament = Ornament::none;
     bool serifLabels = false;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AutoPan.h"
+#include "Engine.h"
+#include "ValueCache.h"
+#include "WaveShape.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace pellux
+{
+// The engine works through a block in chunks of at most this many samples.
+inline constexpr int engineChunkSize = 64;
+
+// What the parameters and the transport fix for one whole block, and what the block remembers
+// between chunks.
+struct Engine::Block
+{
+    double increment;
+    GainShape shape;
+    double phaseOffset;
+    double stepThreshold;
+    double swingSplit;
+    int mode;
+    int panMode;
+    double depth;
+    double saturation;
+    double widthOffset;
+    double mix;
+    double outputGain;
+    double panDepth;
+    DelaySweep drift;
+    DelaySweep swirl;
+    double toneCoefficient;
+    double hornSpeed;
+    double drumSpeed;
+    double rotorOffset;
+
+    // Settled smoothers keep their value exactly, so these rarely recompute.
+    ValueCache<SaturationDrive> drives {};
+    ValueCache<PanLaw> panLaws {};
+};
+
+// The per-sample values of a run of up to engineChunkSize samples, one array per quantity.
+struct Engine::Chunk
+{
+    Chunk (const float* left, const float* right, int length) noexcept
+        : dryL (left), dryR (right), size (static_cast<std::size_t> (length))
+    {
+    }
+
+    const float* dryL;
+    const float* dryR;
+    std::size_t size;
+
+    std::array<double, engineChunkSize> depth, widthOffset, saturation, mix, outputGain, fade, panDepth;
+    std::array<double, engineChunkSize> phase, warpedPhase, autoPan, pan, gainL, gainR;
+    std::array<std::int64_t, engineChunkSize> stepIndex;
+    std::array<float, engineChunkSize> wetL, wetR;
+};
+} // namespace pellux
