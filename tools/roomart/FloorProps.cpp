@@ -256,6 +256,34 @@ void paintFloorProp (Canvas& c, const RoomSpec& room, const Prop& p)
         {
             const float xf = W - 0.3f, z0 = p.z;
             const Plane front { { xf, F, z0 }, { 0, 0, 1 }, { 0, 1, 0 } };
+            if (p.variant == 1) // a tall tiled stove standing out from the wall, its small iron door glowing
+            {
+                const float out = 0.9f, width = 1.0f, height = 2.3f, xs = W - out;
+                const Plane nearFace { { xs, F, z0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+                const Plane sideFace { { xs, F, z0 + width }, { 0, 0, -1 }, { 0, 1, 0 } };
+                auto tiled = [&] (const Plane& face, float across, juce::Colour base)
+                {
+                    c.fillQuad (face, 0, 0, across, height, base.darker (0.3f));
+                    for (float v = 0.14f; v < height - 0.16f; v += 0.2f)
+                        for (float u = 0.02f; u < across - 0.15f; u += 0.2f)
+                        {
+                            c.fillQuad (face, u, v, u + 0.185f, v + 0.185f, c.vary (base, 0.05f));
+                            c.g.setColour (p.accent.withAlpha (0.8f));
+                            c.g.strokePath (c.ellipseOn (face, u + 0.092f, v + 0.092f, 0.06f, 0.06f), juce::PathStrokeType (1.6f));
+                            c.g.fillPath (c.ellipseOn (face, u + 0.092f, v + 0.092f, 0.02f, 0.02f));
+                        }
+                    c.fillQuad (face, -0.03f, height - 0.12f, across + 0.03f, height, base.brighter (0.1f)); // cornice
+                    c.fillQuad (face, -0.02f, 0, across + 0.02f, 0.12f, base.darker (0.4f));
+                };
+                tiled (sideFace, width, p.colour.darker (0.2f));
+                tiled (nearFace, out, p.colour);
+                c.fillQuad (nearFace, 0.27f, 0.3f, 0.63f, 0.62f, juce::Colour (0xff2a2420));
+                c.fillQuad (nearFace, 0.31f, 0.34f, 0.59f, 0.58f, juce::Colour (0xffc04a10));
+                const auto fire = c.at (nearFace, 0.45f, 0.45f);
+                c.glow (fire, 0.7f * s, room.lamp, 0.45f);
+                c.glow (fire, 0.15f * s, juce::Colour (0xffffd080), 0.9f);
+                break;
+            }
             c.g.setColour (p.colour.darker (0.3f));
             c.g.fillPath (geo.quad ({ xf, F, z0 }, { W, F, z0 }, { W, F + 1.15f, z0 }, { xf, F + 1.15f, z0 }));
             c.fillQuad (front, 0, 0, 1.3f, 1.15f, p.colour);

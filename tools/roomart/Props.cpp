@@ -4,17 +4,11 @@ namespace pellux::roomart
 {
 void paintProp (Canvas& c, const RoomSpec& room, const Prop& p)
 {
-    switch (p.kind)
-    {
-        case PropKind::frame: case PropKind::poster: case PropKind::neon: case PropKind::mirror: case PropKind::radiator:
-            paintWallProp (c, room, p);
-            break;
-        case PropKind::fan: case PropKind::pendant: case PropKind::lantern: case PropKind::stringLights:
-            paintCeilingProp (c, room, p);
-            break;
-        default:
-            standsOnTable (p.kind) ? paintTableProp (c, room, p) : paintFloorProp (c, room, p);
-            break;
-    }
+    if (hangsOnWall (p.kind))
+        paintWallProp (c, room, p);
+    else if (hangsFromCeiling (p.kind))
+        paintCeilingProp (c, room, p);
+    else
+        standsOnTable (p.kind) ? paintTableProp (c, room, p) : paintFloorProp (c, room, p);
 }
 } // namespace pellux::roomart

@@ -71,8 +71,9 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::wood, 0xff8a5630, 0xff4e2c16);
         lightOf (r, 0xfffff2e0, 0.62f, 0xffffc880);
         r.props = { fromCeiling (K::fan, -0.9f, 1.5f, 2.6f, 0xff6a4a2e, 0xffd8d0c0),
-                    onFloor (K::palm, 1.35f, 2.5f, 0xff3d7a38, 0xffc8a078, 1.1f),
-                    onWall (K::frame, 1.6f, 0.7f, 2.55f, 0xffd0703a, 0xff8a6a40, 0.9f, 1),
+                    onWall (K::door, 1.6f, 0.0f, 2.45f, 0xff2f7a62, 0xffa8d8e0, 1.0f, 1),
+                    onWall (K::frame, 1.05f, 0.75f, 0.0f, 0xffd0703a, 0xff8a6a40, 0.7f, 1),
+                    onFloor (K::palm, -1.25f, 1.65f, 0xff3d7a38, 0xffc8a078, 0.9f),
                     onTable (K::fruit, false, 0xfff0b020, 0xff6a4a2e),
                     onTable (K::mug, true, 0xffe8e0d0, 0xff000000) };
         rooms.push_back (r);
@@ -107,24 +108,28 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::painted, 0xff3a7a9a, 0xff8a6a4a);
         lightOf (r, 0xfffff0d8, 0.68f, 0xffffd080);
         r.props = { onFloor (K::speakers, 1.3f, 2.4f, 0xff1a1a1a, 0xff3a3a3a, 1.0f),
-                    onFloor (K::plant, -1.3f, 2.35f, 0xff3a8a30, 0xff9a5a30, 0.9f),
+                    onWall (K::shelf, -1.0f, 0.45f, 0.0f, 0xffd83a2a, 0xfff0c020, 0.9f, 1),
                     onWall (K::poster, 1.6f, 1.0f, 2.0f, 0xffe02a20, 0xfff0c020, 0.9f, 2),
+                    onFloor (K::stool, -1.2f, 1.9f, 0xff2f8a4a, 0xff1a1a1a),
                     onTable (K::sleeve, false, 0xff2a8a3a, 0xfff0d020, 0.8f, 0.92f),
                     onTable (K::smallPlant, true, 0xff3a8a30, 0xffb86a3a) };
         rooms.push_back (r);
     }
     { // a dark apartment at night, rain and neon
         auto r = room ("neon-apartment", "NEON NOIR", 104);
-        walls (r, WallFinish::concrete, 0xff2a2e3a, 0xff15171e);
+        walls (r, WallFinish::concrete, 0xff3c4254, 0xff20232c);
         floorOf (r, FloorFinish::planks, 0xff2a2420, 0xff100c0a);
         r.ceiling = Colour (0xff1a1c22); r.trim = Colour (0xff1a1c22);
         view (r, FrameKind::plain, ViewKind::cityNight, 0xff0a0e1e, 0xff4a2a6a, 0xff161a34, 0xff161a34, 0xff2a2c34);
         night (r, 0xffc060ff); r.window.rain = true; r.window.cols = 2; r.window.rows = 3;
         tableOf (r, SurfaceFinish::lacquer, 0xff20242e, 0xff3a4058);
-        lightOf (r, 0xff8090c0, 0.3f, 0xffff40a0);
+        lightOf (r, 0xff8a98cc, 0.4f, 0xffff50b0);
         r.props = { onWall (K::neon, 1.6f, 1.0f, 2.45f, 0xffff2aa0, 0xff000000, 1.1f, 0),
                     onWall (K::neon, 0.2f, 1.2f, 0.0f, 0xff20e0ff, 0xff000000, 1.3f, 1),
-                    onFloor (K::plant, 1.35f, 2.9f, 0xff1e3a2a, 0xff202020, 1.1f),
+                    onWall (K::poster, -1.05f, 0.75f, 0.0f, 0xff20c0e0, 0xff2a2a3a, 0.8f, 2),
+                    onFloor (K::sofa, 0.0f, 1.85f, 0xff3a2a5a, 0xffff2aa0, 0.82f),
+                    onFloor (K::floorLamp, -1.2f, 1.6f, 0xffe8d0ff, 0xff303040),
+                    onFloor (K::plant, -1.3f, 3.1f, 0xff2a5a44, 0xff303030, 0.9f),
                     onTable (K::teaGlass, false, 0xffa01830, 0xff202020, 1.2f),
                     onTable (K::cassette, true, 0xff101010, 0xffff2aa0) };
         rooms.push_back (r);
@@ -138,11 +143,12 @@ std::vector<RoomSpec> roomCatalogue()
         view (r, FrameKind::arched, ViewKind::courtyard, 0xff4a9ae0, 0xffe0eef4, 0xffe8c890, 0xff4a8a3a, 0xff3a7a8a);
         r.window.shutter = Colour (0xff4ab0b0); r.window.cols = 2; r.window.rows = 4; r.window.y1 = 1.6f;
         sunlight (r, 0xfffff0c0, 0.32f);
-        tableOf (r, SurfaceFinish::wood, 0xff6a3a1e, 0xff3a1e0e);
+        tableOf (r, SurfaceFinish::marble, 0xffe8e0d4, 0xff8a7a6a);
         lightOf (r, 0xfffff0dc, 0.6f, 0xffffc070);
         r.props = { fromCeiling (K::fan, -0.9f, 1.5f, 2.6f, 0xff4a2e1a, 0xffe8e0d0),
-                    onFloor (K::plant, 1.35f, 2.6f, 0xff3e7a3a, 0xffc87a4a, 1.2f, 1),
-                    onWall (K::mirror, 1.6f, 0.9f, 2.2f, 0xff6a5a4a, 0xffc8a050, 0.9f),
+                    onWall (K::door, 1.6f, 0.0f, 2.45f, 0xff4ab0b0, 0xffe8f0f0, 1.0f, 1),
+                    onWall (K::mirror, -1.0f, 0.8f, 0.0f, 0xff6a5a4a, 0xffc8a050, 0.8f),
+                    onFloor (K::plant, -1.25f, 1.6f, 0xff3e7a3a, 0xffc87a4a, 1.0f, 1),
                     onTable (K::vase, false, 0xff3a7a8a, 0xffe84a6a),
                     onTable (K::books, true, 0xff8a2a1e, 0xff000000, 0.9f) };
         rooms.push_back (r);
@@ -158,7 +164,7 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::lacquer, 0xff2a0e0a, 0xff6a2a1a);
         lightOf (r, 0xffffe6c0, 0.5f, 0xffffc070);
         r.props = { fromCeiling (K::lantern, 1.15f, 0.9f, 2.3f, 0xfff0d8a0, 0xfff4ead4, 1.3f),
-                    onFloor (K::plant, 1.35f, 2.8f, 0xff3a6a2a, 0xff3a3a3a, 0.8f, 1),
+                    onWall (K::shelf, 1.0f, 0.2f, 0.0f, 0xff3a2414, 0xff6a8a9a, 0.8f),
                     onTable (K::bonsai, false, 0xff3a6a2a, 0xff4a4a50, 1.1f),
                     onTable (K::teaGlass, true, 0xff6a8a3a, 0xff2a1a10) };
         rooms.push_back (r);
@@ -173,8 +179,10 @@ std::vector<RoomSpec> roomCatalogue()
         sunlight (r, 0xfffff4d8, 0.36f);
         tableOf (r, SurfaceFinish::painted, 0xffe8e4da, 0xff8a7a6a);
         lightOf (r, 0xfffff6ea, 0.58f, 0xffffd090);
-        r.props = { onFloor (K::palm, 1.35f, 2.5f, 0xff3a8a3a, 0xffe8e0d0, 1.0f),
+        r.props = { onWall (K::door, -1.0f, 0.0f, 0.0f, 0xfff4f0e8, 0xffc8a050, 0.9f),
                     onWall (K::frame, 1.6f, 0.8f, 2.3f, 0xfff0a020, 0xfff4f0e8, 0.8f, 1),
+                    onFloor (K::palm, -1.25f, 1.6f, 0xff3a8a3a, 0xffe8e0d0, 0.9f),
+                    fromCeiling (K::fan, 0.9f, 1.5f, 2.5f, 0xfff4f0e8, 0xff8a8a8a),
                     onTable (K::fruit, false, 0xfff0d040, 0xff2a6a9a),
                     onTable (K::mug, true, 0xfff4f0e8, 0xff000000) };
         rooms.push_back (r);
@@ -192,8 +200,9 @@ std::vector<RoomSpec> roomCatalogue()
         lightOf (r, 0xffffe2c0, 0.55f, 0xffffb050);
         r.props = { fromCeiling (K::lantern, 1.15f, 0.9f, 2.3f, 0xffff9a30, 0xffc8a040, 1.1f),
                     fromCeiling (K::lantern, -1.1f, 1.2f, 2.9f, 0xffe04a30, 0xffc8a040, 0.9f),
-                    onFloor (K::rug, 0.0f, 2.7f, 0xff9a1e1a, 0xffe0b060, 1.2f, 0),
-                    onFloor (K::plant, 1.35f, 2.7f, 0xff3a7a3a, 0xff1e7a6a, 0.9f),
+                    onWall (K::niche, -1.05f, 0.55f, 0.0f, 0xff8a4a2a, 0xff1e7a6a, 1.0f, 1),
+                    onWall (K::niche, 1.05f, 0.55f, 0.0f, 0xff8a4a2a, 0xffe0a030, 1.0f, 1),
+                    onFloor (K::rug, 0.0f, 2.7f, 0xff1e2a6a, 0xffe0a030, 1.2f, 1),
                     onTable (K::teaGlass, false, 0xffc0802a, 0xffc8a040, 1.2f),
                     onTable (K::candle, true, 0xfff0e0c0, 0xff000000) };
         rooms.push_back (r);
@@ -227,7 +236,7 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::wood, 0xff7a4620, 0xff3a200e);
         lightOf (r, 0xffffd8b0, 0.45f, 0xffffb060);
         r.props = { onFloor (K::floorLamp, 1.35f, 2.6f, 0xfff0d0a0, 0xffc8a040),
-                    onFloor (K::plant, -1.35f, 2.35f, 0xff3a7a2a, 0xffc8a040, 0.8f),
+                    onWall (K::shelf, -1.0f, 0.35f, 0.0f, 0xff3a200e, 0xffc8a040, 0.9f, 1),
                     onWall (K::frame, 1.6f, 0.9f, 2.1f, 0xffc8a040, 0xffc8a040, 0.7f, 2),
                     onTable (K::vase, false, 0xffc8a040, 0xffd070d0, 0.9f),
                     onTable (K::tableLamp, true, 0xfff0e0c0, 0xffc8a040, 0.8f) };
@@ -244,8 +253,9 @@ std::vector<RoomSpec> roomCatalogue()
         sunlight (r, 0xfffff0d0, 0.32f);
         tableOf (r, SurfaceFinish::marble, 0xffe8e4de, 0xff9a948a);
         lightOf (r, 0xfffff6ea, 0.55f, 0xffffd090);
-        r.props = { onWall (K::frame, 1.6f, 1.4f, 2.3f, 0xff1e4a9a, 0xff3a2a1a, 0.8f, 0),
-                    onFloor (K::plant, 1.35f, 2.6f, 0xff3a7a3a, 0xffe8e0d0, 1.0f),
+        r.props = { onWall (K::door, 1.6f, 0.0f, 2.5f, 0xff2a4a7a, 0xffc8e0f0, 1.0f, 1),
+                    onWall (K::frame, -1.0f, 0.9f, 0.0f, 0xff1e4a9a, 0xff3a2a1a, 0.8f, 0),
+                    onWall (K::shelf, 1.05f, 0.5f, 0.0f, 0xfff0ebe0, 0xff1e4a9a, 0.8f),
                     onTable (K::mug, false, 0xff1e4a9a, 0xff000000),
                     onTable (K::books, true, 0xfff0c020, 0xff000000, 0.9f) };
         rooms.push_back (r);
@@ -279,8 +289,9 @@ std::vector<RoomSpec> roomCatalogue()
         sunlight (r, 0xffffe8b0, 0.42f);
         tableOf (r, SurfaceFinish::terrazzo, 0xffe8dccc, 0xffe8407a);
         lightOf (r, 0xfffff0e0, 0.68f, 0xffffc080);
-        r.props = { onFloor (K::cactus, 1.35f, 2.5f, 0xff3a7a4a, 0xffd07040, 1.2f),
+        r.props = { onFloor (K::cactus, -1.25f, 1.7f, 0xff3a7a4a, 0xffd07040, 1.0f),
                     onFloor (K::rug, 0.2f, 2.7f, 0xff1a6a8a, 0xfff0c030, 1.1f, 1),
+                    onWall (K::niche, 1.05f, 0.55f, 0.0f, 0xffa02050, 0xfff08a2a, 1.0f),
                     onWall (K::poster, 1.6f, 0.9f, 2.1f, 0xfff0a020, 0xff1a6a8a, 0.9f, 0),
                     onTable (K::vase, false, 0xff1a6a8a, 0xfff08a2a),
                     onTable (K::fruit, true, 0xff8ac030, 0xfff0dccc) };
@@ -289,15 +300,16 @@ std::vector<RoomSpec> roomCatalogue()
     { // sand brick, a carved screen, carpet and tea
         auto r = room ("baghdad", "IRAQ", 114);
         walls (r, WallFinish::brick, 0xffc8a070, 0xffa8865a);
-        floorOf (r, FloorFinish::terracotta, 0xffb88a5a, 0xff9a7a5a);
+        floorOf (r, FloorFinish::carpet, 0xff1e4a5a, 0xff12303a);
         r.ceiling = Colour (0xff7a5030); r.trim = Colour (0xffd8c098); r.beams = true;
         view (r, FrameKind::lattice, ViewKind::courtyard, 0xff6aa0d8, 0xfff0e0c0, 0xffe0c090, 0xff5a7a3a, 0xff5a3418);
         sunlight (r, 0xffffd8a0, 0.3f);
         tableOf (r, SurfaceFinish::wood, 0xff6a3a1a, 0xff301a0a);
         lightOf (r, 0xffffe0b8, 0.52f, 0xffffa848);
-        r.props = { onFloor (K::rug, 0.0f, 2.7f, 0xff8a1a1a, 0xff1a2a5a, 1.3f, 0),
-                    fromCeiling (K::lantern, 1.15f, 0.95f, 2.3f, 0xffffb040, 0xff8a6a2a, 1.1f),
-                    onFloor (K::plant, 1.35f, 2.8f, 0xff4a6a2a, 0xff8a5a30, 0.9f, 1),
+        r.props = { fromCeiling (K::lantern, 1.15f, 0.95f, 2.3f, 0xffffb040, 0xff8a6a2a, 1.1f),
+                    onWall (K::door, 1.6f, 0.0f, 2.5f, 0xff5a3418, 0xffc8a040, 1.0f),
+                    onWall (K::shelf, -1.0f, 0.4f, 0.0f, 0xff5a3418, 0xffc8a040, 0.9f, 1),
+                    onWall (K::mirror, 1.05f, 0.9f, 0.0f, 0xff7a6a4a, 0xffc8a040, 0.7f),
                     onTable (K::teaGlass, false, 0xff9a2a10, 0xffc8a040, 1.2f),
                     onTable (K::teaGlass, true, 0xff9a2a10, 0xffc8a040, 1.2f, 0.95f) };
         rooms.push_back (r);
@@ -312,8 +324,9 @@ std::vector<RoomSpec> roomCatalogue()
         sunlight (r, 0xfffff0d0, 0.26f);
         tableOf (r, SurfaceFinish::wood, 0xff6a3a1a, 0xff2e180a);
         lightOf (r, 0xfffff0dc, 0.6f, 0xffffc070);
-        r.props = { onFloor (K::plant, 1.35f, 2.5f, 0xff3a7a30, 0xffc8a070, 1.2f),
-                    fromCeiling (K::pendant, 1.1f, 1.0f, 2.2f, 0xffc8a070, 0xff000000, 1.1f),
+        r.props = { fromCeiling (K::pendant, 1.1f, 1.0f, 2.2f, 0xffc8a070, 0xff000000, 1.1f),
+                    onFloor (K::plant, -1.25f, 1.6f, 0xff3a7a30, 0xffc8a070, 1.0f),
+                    onWall (K::shelf, 1.0f, 0.45f, 0.0f, 0xff5a361a, 0xffc8a070, 0.9f),
                     onWall (K::frame, 1.6f, 0.8f, 2.8f, 0xff2a7a9a, 0xff4a2a14, 0.7f, 1),
                     onTable (K::fruit, false, 0xfff0c020, 0xffc8a070),
                     onTable (K::mug, true, 0xffe8dcc0, 0xff000000) };
@@ -332,25 +345,28 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::wood, 0xff8a5a30, 0xff4a2c14);
         lightOf (r, 0xffe8ecf4, 0.56f, 0xffffc070);
         r.props = { onWall (K::radiator, -1.6f, -0.85f, 2.6f, 0xffe8e4dc, 0xff000000, 0.9f),
-                    onFloor (K::floorLamp, 1.35f, 2.6f, 0xfff0e0c0, 0xff2a2a2a),
-                    onWall (K::frame, 1.6f, 0.9f, 2.15f, 0xff8a2a2a, 0xffc8a050, 0.8f, 1),
+                    onWall (K::door, 1.6f, 0.0f, 2.5f, 0xffe8e2d4, 0xffc8a050, 1.0f),
+                    onFloor (K::floorLamp, -1.2f, 1.6f, 0xfff0e0c0, 0xff2a2a2a),
+                    onWall (K::frame, 1.0f, 0.9f, 0.0f, 0xff8a2a2a, 0xffc8a050, 0.8f, 1),
                     onTable (K::books, false, 0xff2a4a6a, 0xff000000, 0.9f),
                     onTable (K::candle, true, 0xfff0e8d8, 0xff000000) };
         rooms.push_back (r);
     }
     { // an airy room over the harbour
         auto r = room ("sydney", "AUSTRALIA", 117);
-        walls (r, WallFinish::plaster, 0xfff2f0ea, 0xffd0ccc4);
+        walls (r, WallFinish::boards, 0xffc8dcd2, 0xff94aca0);
         floorOf (r, FloorFinish::planks, 0xffc8a070, 0xff8a6a4a);
         r.ceiling = Colour (0xfff6f4f0); r.trim = Colour (0xfff6f4f0);
         view (r, FrameKind::plain, ViewKind::harbour, 0xff2a8ae8, 0xffd8ecf8, 0xff1a7ab8, 0xff1a7ab8, 0xff2a2a2a);
         r.window.z0 = 2.0f; r.window.z1 = 3.2f; r.window.y0 = -0.6f; r.window.y1 = 1.5f; r.window.cols = 2; r.window.rows = 1;
         sunlight (r, 0xfffff6e0, 0.38f);
-        tableOf (r, SurfaceFinish::wood, 0xffd0a878, 0xff9a7a50);
-        lightOf (r, 0xfff6f8ff, 0.6f, 0xffffd8a0);
-        r.props = { onFloor (K::sofa, 0.0f, 2.0f, 0xff3a5a7a, 0xffe8c070, 1.0f),
+        tableOf (r, SurfaceFinish::terrazzo, 0xffe8e4dc, 0xff3a8ab0);
+        lightOf (r, 0xfffff4e8, 0.56f, 0xffffd0a0);
+        r.props = { onFloor (K::sofa, 0.0f, 2.0f, 0xff2a5a8a, 0xffe8a040, 1.0f),
+                    onFloor (K::rug, -0.2f, 2.6f, 0xffe8d8b8, 0xff2a8ab0, 1.1f, 1),
+                    fromCeiling (K::fan, -0.6f, 1.5f, 2.4f, 0xffc8a070, 0xfff6f4f0),
                     onFloor (K::plant, -1.3f, 3.1f, 0xff6a8a6a, 0xffe8e4dc, 1.2f, 1),
-                    onWall (K::frame, 1.6f, 0.9f, 2.9f, 0xffe07a3a, 0xffe8e4dc, 0.9f, 0),
+                    onWall (K::frame, -0.95f, 0.85f, 0.0f, 0xffd0603a, 0xffe8c070, 1.0f, 1),
                     onTable (K::smallPlant, false, 0xff6a8a6a, 0xffd8d0c4),
                     onTable (K::mug, true, 0xff2a2a2a, 0xff000000) };
         rooms.push_back (r);
@@ -367,7 +383,7 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::wood, 0xff8a6040, 0xff4a301a);
         lightOf (r, 0xfffff0e0, 0.55f, 0xffffc080);
         r.props = { onFloor (K::records, 1.25f, 2.45f, 0xff000000, 0xff8a6a40),
-                    onFloor (K::plant, 1.35f, 2.95f, 0xff3a7a30, 0xff2a2a2a, 1.2f),
+                    onWall (K::shelf, -1.0f, 0.5f, 0.0f, 0xff2a2a2a, 0xffd09040, 0.9f, 1),
                     fromCeiling (K::pendant, 1.1f, 1.0f, 2.1f, 0xff1a1a1a, 0xff000000),
                     onWall (K::poster, 1.6f, 1.1f, 2.5f, 0xfff0c020, 0xff1a1a1a, 0.9f, 2),
                     onTable (K::sleeve, false, 0xff1a3a6a, 0xfff0a020, 0.8f, 0.93f),
@@ -403,25 +419,28 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::painted, 0xff2a8a8a, 0xff8a6a4a);
         lightOf (r, 0xfffff4e4, 0.66f, 0xffffc880);
         r.props = { fromCeiling (K::fan, -0.9f, 1.5f, 2.6f, 0xfff4ece0, 0xff8a8a8a),
-                    onFloor (K::palm, 1.35f, 2.5f, 0xff3a8a3a, 0xffb8402a, 1.0f),
-                    onWall (K::frame, 1.6f, 0.9f, 2.3f, 0xff1a5aa0, 0xfff4ece0, 0.8f, 0),
+                    onWall (K::door, 1.6f, 0.0f, 2.45f, 0xff1a5aa0, 0xffe8f0f0, 1.0f, 1),
+                    onFloor (K::palm, -1.25f, 1.6f, 0xff3a8a3a, 0xffb8402a, 0.9f),
+                    onWall (K::frame, -1.0f, 0.9f, 0.0f, 0xff1a5aa0, 0xfff4ece0, 0.8f, 0),
                     onTable (K::fruit, false, 0xfff08a20, 0xfff4ece0),
                     onTable (K::vase, true, 0xffb8402a, 0xfff0f0f0) };
         rooms.push_back (r);
     }
     { // ochre walls, yellowwood, the flat-topped mountain outside
         auto r = room ("cape-town", "SOUTH AFRICA", 121);
-        walls (r, WallFinish::plaster, 0xffd8a868, 0xff9a7040);
+        walls (r, WallFinish::plaster, 0xffd89a58, 0xff9a6434);
+        dado (r, 0.8f, WallFinish::plaster, 0xff7a2e1a, 0xff5a1e10);
         floorOf (r, FloorFinish::planks, 0xffb88a50, 0xff7a5a30);
         r.ceiling = Colour (0xfff0e8d8); r.trim = Colour (0xfff0e8d8);
-        view (r, FrameKind::plain, ViewKind::mountain, 0xff3a80d0, 0xffd8e6f0, 0xff4a4e44, 0xff5a7a4a, 0xff3a2a1a);
-        r.window.cols = 2; r.window.rows = 2;
-        sunlight (r, 0xfffff0d0, 0.34f);
+        view (r, FrameKind::plain, ViewKind::mountain, 0xff2a6ac8, 0xffb8d4ec, 0xff3a3e3c, 0xff4a6a3a, 0xff3a2a1a);
+        r.window.cols = 2; r.window.rows = 2; r.window.sun = false; r.window.z0 = 2.0f; r.window.z1 = 3.2f; r.window.y1 = 1.55f;
+        sunlight (r, 0xfffff0d0, 0.28f);
         tableOf (r, SurfaceFinish::wood, 0xffc89a58, 0xff8a6430);
         lightOf (r, 0xfffff2e0, 0.66f, 0xffffc880);
-        r.props = { onFloor (K::plant, 1.35f, 2.55f, 0xff5a8a4a, 0xffc8a070, 1.1f, 1),
-                    onWall (K::frame, 1.6f, 0.9f, 2.3f, 0xff1a1a1a, 0xffe0a040, 0.9f, 2),
-                    onFloor (K::stool, -1.2f, 2.6f, 0xff8a5a30, 0xff4a2a14),
+        r.props = { onWall (K::shelf, 1.05f, 0.45f, 0.0f, 0xff6a4424, 0xffc8602a, 0.9f, 1),
+                    onWall (K::door, 1.6f, 0.0f, 2.5f, 0xffa8743a, 0xff3a2a1a, 1.0f),
+                    onFloor (K::rug, 0.0f, 2.7f, 0xff1a1a1a, 0xffe0a040, 1.1f),
+                    onFloor (K::stool, -1.2f, 1.9f, 0xff8a5a30, 0xff4a2a14),
                     onTable (K::bonsai, false, 0xff7a8a3a, 0xffa05a30),
                     onTable (K::mug, true, 0xffe0a040, 0xff000000) };
         rooms.push_back (r);
@@ -439,6 +458,7 @@ std::vector<RoomSpec> roomCatalogue()
         lightOf (r, 0xffffe0c0, 0.42f, 0xffff9a40);
         r.props = { onFloor (K::fireplace, 0.0f, 2.05f, 0xff5a4a40, 0xff000000),
                     onFloor (K::rug, -0.2f, 2.8f, 0xff6a1a1a, 0xffc8a060, 1.2f),
+                    onWall (K::shelf, -1.0f, 0.3f, 0.0f, 0xff3a2414, 0xff8a6a40, 0.9f, 1),
                     onWall (K::frame, 1.6f, 1.3f, 2.7f, 0xff5a6a3a, 0xffc8a050, 0.6f, 1),
                     onTable (K::tableLamp, false, 0xff1e5a3a, 0xffc8a050),
                     onTable (K::teaGlass, true, 0xff8a4a1a, 0xfff0ece4, 1.1f) };
@@ -455,10 +475,11 @@ std::vector<RoomSpec> roomCatalogue()
         sunlight (r, 0xffffb880, 0.34f);
         tableOf (r, SurfaceFinish::wood, 0xff7a4a26, 0xff3a2010);
         lightOf (r, 0xffffe8d8, 0.52f, 0xffffc080);
-        r.props = { onFloor (K::cactus, 1.35f, 2.5f, 0xff4a7a4a, 0xfff0ebe4, 1.0f),
+        r.props = { onFloor (K::cactus, -1.2f, 1.7f, 0xff4a7a4a, 0xfff0ebe4, 0.9f),
                     onFloor (K::floorLamp, 1.35f, 3.0f, 0xfff0e8d8, 0xff1a1a1a),
                     onWall (K::poster, 1.6f, 1.0f, 2.2f, 0xffff8a5a, 0xff2a6a9a, 0.9f, 0),
-                    onTable (K::sleeve, false, 0xffff8a5a, 0xff2a2a2a, 0.8f, 0.93f),
+                    onWall (K::shelf, 1.05f, 0.55f, 0.0f, 0xff8a5a30, 0xffe8b090, 0.8f),
+                    onTable (K::sleeve, false, 0xffff8a5a, 0xff2a6a9a, 0.8f, 0.93f),
                     onTable (K::smallPlant, true, 0xff4a7a4a, 0xffe8e0d4) };
         rooms.push_back (r);
     }
@@ -475,6 +496,7 @@ std::vector<RoomSpec> roomCatalogue()
         r.props = { fromCeiling (K::pendant, 1.1f, 1.0f, 2.2f, 0xffc8a040, 0xff000000),
                     fromCeiling (K::pendant, -1.0f, 1.2f, 2.8f, 0xffc8a040, 0xff000000, 0.8f),
                     onFloor (K::stool, 1.25f, 2.5f, 0xff8a1a1a, 0xffc8c8c8),
+                    onWall (K::shelf, -1.0f, 0.3f, 0.0f, 0xff2a1a10, 0xffc07020, 1.0f, 1),
                     onWall (K::neon, 1.6f, 1.0f, 2.9f, 0xffff6a20, 0xff000000, 0.8f, 3),
                     onTable (K::teaGlass, false, 0xffc07020, 0xff202020, 1.2f),
                     onTable (K::candle, true, 0xff8a1a1a, 0xff000000) };
@@ -487,11 +509,12 @@ std::vector<RoomSpec> roomCatalogue()
         r.ceiling = Colour (0xff8a5a30); r.trim = Colour (0xff5a3a1a); r.beams = true;
         view (r, FrameKind::plain, ViewKind::snowForest, 0xff8aa8d0, 0xffe8eef4, 0xff4a5a6a, 0xff1e3a2a, 0xff4a2c14);
         r.window.snow = true; r.window.cols = 2; r.window.rows = 2;
-        sunlight (r, 0xffe8f0ff, 0.22f);
+        sunlight (r, 0xffeef4ff, 0.32f);
         tableOf (r, SurfaceFinish::wood, 0xffa0703a, 0xff5a3a18);
-        lightOf (r, 0xffffe0c0, 0.5f, 0xffff9030);
-        r.props = { onFloor (K::fireplace, 0.0f, 2.0f, 0xff6a6660, 0xff000000),
+        lightOf (r, 0xfffff0e0, 0.58f, 0xffff9030);
+        r.props = { onFloor (K::fireplace, 0.0f, 2.0f, 0xff7a766e, 0xff000000),
                     onFloor (K::rug, 0.0f, 2.8f, 0xffa01a1a, 0xff1a1a1a, 1.2f, 1),
+                    onWall (K::door, -1.0f, 0.0f, 0.0f, 0xff6a4020, 0xffd8e8f4, 0.9f, 1),
                     onWall (K::frame, 1.6f, 1.3f, 2.7f, 0xff3a5a3a, 0xff5a3a1a, 0.6f, 1),
                     onTable (K::mug, false, 0xffa01a1a, 0xff000000),
                     onTable (K::candle, true, 0xfff0e4c8, 0xff000000) };
@@ -499,35 +522,39 @@ std::vector<RoomSpec> roomCatalogue()
     }
     { // raw concrete, steel and one red tube: a studio in an old plant
         auto r = room ("berlin", "GERMANY", 126);
-        walls (r, WallFinish::concrete, 0xff8a8a88, 0xff5a5a58);
+        walls (r, WallFinish::concrete, 0xff9a968e, 0xff66625a);
+        dado (r, 1.1f, WallFinish::tiles, 0xff3a6a5a, 0xffc8ccc4);
         floorOf (r, FloorFinish::concrete, 0xff5a5856, 0xff3a3836);
         r.ceiling = Colour (0xff4a4a48); r.trim = Colour (0xff3a3a3a);
         view (r, FrameKind::industrial, ViewKind::cityDay, 0xff9aa4b0, 0xffd8dce0, 0xff6a7078, 0xff5a6a5a, 0xff2a2a2a);
         r.window.cols = 4; r.window.rows = 4; r.window.sun = false;
         sunlight (r, 0xffe8eef4, 0.16f);
         tableOf (r, SurfaceFinish::steel, 0xff8a8c90, 0xff4a4c50);
-        lightOf (r, 0xffdce4f0, 0.36f, 0xffff4030);
+        lightOf (r, 0xffe8e4dc, 0.46f, 0xffffb060);
         r.props = { onWall (K::neon, 1.6f, 1.3f, 2.4f, 0xffff2a2a, 0xff000000, 1.0f, 3),
-                    onWall (K::neon, 0.0f, 1.4f, 0.0f, 0xffffffff, 0xff000000, 1.6f, 1),
+                    fromCeiling (K::pendant, 1.0f, 1.0f, 2.2f, 0xff2a2a2a, 0xff000000),
+                    onWall (K::poster, -1.05f, 0.85f, 0.0f, 0xffff6a20, 0xff1a1a1a, 0.9f, 2),
+                    onWall (K::shelf, 1.05f, 0.5f, 0.0f, 0xff4a4c50, 0xffe0a030, 0.8f),
                     onFloor (K::speakers, 1.25f, 2.9f, 0xff1a1a1a, 0xff2a2a2a, 0.9f),
-                    onFloor (K::plant, -1.35f, 2.35f, 0xff3a5a3a, 0xff2a2a2a, 0.8f),
                     onTable (K::cassette, false, 0xffe8e8e8, 0xff1a1a1a),
-                    onTable (K::mug, true, 0xff1a1a1a, 0xff000000) };
+                    onTable (K::mug, true, 0xffe05a20, 0xff000000) };
         rooms.push_back (r);
     }
     { // pale pine boards, birches and snow in a blue northern light
         auto r = room ("finland", "FINLAND", 127);
         r.mirrored = true;
-        walls (r, WallFinish::boards, 0xffcdbb9a, 0xff9a8a6a);
-        floorOf (r, FloorFinish::planks, 0xffc8b494, 0xff8a7a5a);
-        r.ceiling = Colour (0xffd0c4ac); r.trim = Colour (0xffe8dcc8);
-        view (r, FrameKind::plain, ViewKind::birches, 0xff2a4a7a, 0xff9ab0cc, 0xff4a5a6a, 0xff6a7a4a, 0xfff0ece4);
+        walls (r, WallFinish::boards, 0xffc89a62, 0xff8a6036);
+        floorOf (r, FloorFinish::planks, 0xffa87c4c, 0xff6a4a28);
+        r.ceiling = Colour (0xffa88858); r.trim = Colour (0xfff0ece4);
+        view (r, FrameKind::plain, ViewKind::birches, 0xff1a2e5a, 0xffd8a0a0, 0xff2a3a4a, 0xff4a5a3a, 0xfff0ece4);
+        r.window.sun = false;
         r.window.snow = true; r.window.cols = 1; r.window.rows = 2; r.window.z0 = 2.0f; r.window.z1 = 3.2f;
         sunlight (r, 0xffe0ecff, 0.22f);
         tableOf (r, SurfaceFinish::wood, 0xffe0c8a0, 0xffb09870);
-        lightOf (r, 0xffd0dcf8, 0.42f, 0xffffb860);
+        lightOf (r, 0xffd8dcf0, 0.42f, 0xffffb060);
         r.props = { fromCeiling (K::pendant, 1.1f, 1.0f, 2.3f, 0xfff0ece4, 0xff000000),
-                    onFloor (K::plant, 1.35f, 2.6f, 0xff5a7a4a, 0xfff0ece4, 0.9f, 1),
+                    onFloor (K::rug, 0.0f, 2.7f, 0xff2a4a8a, 0xfff0ece4, 1.1f, 1),
+                    onWall (K::shelf, -1.0f, 0.5f, 0.0f, 0xffe0c8a0, 0xff2a5a9a, 0.8f),
                     onWall (K::frame, 1.6f, 0.8f, 2.4f, 0xff2a5a9a, 0xfff0ece4, 0.8f, 0),
                     onTable (K::candle, false, 0xfff0ece4, 0xff000000),
                     onTable (K::mug, true, 0xff2a5a9a, 0xff000000) };
@@ -535,18 +562,19 @@ std::vector<RoomSpec> roomCatalogue()
     }
     { // a Haussmann flat: mouldings, parquet, zinc roofs
         auto r = room ("paris", "FRANCE", 128);
-        walls (r, WallFinish::panels, 0xffc4c8bc, 0xff8e9488);
+        walls (r, WallFinish::panels, 0xff8a9caa, 0xff5a6a7a);
         floorOf (r, FloorFinish::parquet, 0xffa06a38, 0xff5a3a1a);
         r.ceiling = Colour (0xfff4f0e8); r.trim = Colour (0xfff4f0e8);
         view (r, FrameKind::french, ViewKind::rooftops, 0xff7aa0d0, 0xffe8ecf0, 0xff6a7480, 0xffe8dcc4, 0xfff4f0e8);
         r.window.y0 = -1.25f; r.window.y1 = 1.55f; r.window.cols = 2; r.window.rows = 4;
-        sunlight (r, 0xfffff4e0, 0.3f);
+        r.window.sun = false;
+        sunlight (r, 0xfffff0dc, 0.22f);
         tableOf (r, SurfaceFinish::marble, 0xffdcd8d0, 0xff7a7670);
-        lightOf (r, 0xfffff2e4, 0.46f, 0xffffc880);
+        lightOf (r, 0xfffff0e0, 0.4f, 0xffffc070);
         r.props = { onWall (K::mirror, 1.6f, 0.9f, 2.3f, 0xff7a7064, 0xffc8a050, 1.1f),
-                    onFloor (K::fireplace, 0.0f, 1.9f, 0xffb4aca4, 0xff000000),
+                    onFloor (K::fireplace, 0.0f, 1.9f, 0xffe0d8d0, 0xff000000),
                     fromCeiling (K::pendant, -1.0f, 1.1f, 2.9f, 0xfff0e8d8, 0xff000000, 0.8f),
-                    onFloor (K::plant, 1.35f, 3.0f, 0xff3a6a3a, 0xffe8e4de, 1.0f, 1),
+                    onWall (K::door, -1.0f, 0.0f, 0.0f, 0xffeeeae2, 0xffc8a050, 0.9f, 1),
                     onTable (K::vase, false, 0xfff0f0f0, 0xffe06a7a),
                     onTable (K::books, true, 0xff2a3a5a, 0xff000000, 0.9f) };
         rooms.push_back (r);
@@ -554,7 +582,7 @@ std::vector<RoomSpec> roomCatalogue()
     { // blue tiles, coloured lamps, a kilim, the strait at dusk
         auto r = room ("istanbul", "TURKEY", 129);
         r.mirrored = true;
-        walls (r, WallFinish::plaster, 0xffe0d4bc, 0xffa89a80);
+        walls (r, WallFinish::plaster, 0xffd4c6aa, 0xff9c8e72);
         dado (r, 1.1f, WallFinish::azulejo, 0xff2a8aa0, 0xfff0ece0);
         floorOf (r, FloorFinish::planks, 0xff6a3a1e, 0xff2e180a);
         r.ceiling = Colour (0xff5a3a22); r.trim = Colour (0xffe0d4bc); r.beams = true;
@@ -562,11 +590,12 @@ std::vector<RoomSpec> roomCatalogue()
         r.window.cols = 2; r.window.rows = 3; r.window.y1 = 1.6f;
         sunlight (r, 0xffffb070, 0.26f);
         tableOf (r, SurfaceFinish::wood, 0xff5a2e14, 0xff2a1408);
-        lightOf (r, 0xffffdcc0, 0.5f, 0xffffa050);
+        lightOf (r, 0xffffdcc0, 0.44f, 0xffffa050);
         r.props = { fromCeiling (K::lantern, 1.15f, 0.9f, 2.3f, 0xff3aa0ff, 0xffc8a040, 1.0f),
-                    fromCeiling (K::lantern, 1.35f, 1.25f, 2.8f, 0xffff4a4a, 0xffc8a040, 0.8f),
+                    fromCeiling (K::lantern, 0.75f, 1.25f, 2.8f, 0xffff4a4a, 0xffc8a040, 0.8f),
                     fromCeiling (K::lantern, -1.1f, 1.2f, 2.0f, 0xffffc030, 0xffc8a040, 0.8f),
-                    onFloor (K::rug, 0.0f, 2.7f, 0xffa01a1a, 0xff1a4a8a, 1.3f, 1),
+                    fromCeiling (K::lantern, -0.6f, 1.0f, 2.9f, 0xff40d080, 0xffc8a040, 0.7f),
+                    onFloor (K::sofa, 0.0f, 1.9f, 0xff8a1a2a, 0xffc8a040, 0.85f),
                     onTable (K::teaGlass, false, 0xffa82a10, 0xffc8a040, 1.2f),
                     onTable (K::fruit, true, 0xffd03a2a, 0xffc8a040) };
         rooms.push_back (r);
@@ -581,10 +610,10 @@ std::vector<RoomSpec> roomCatalogue()
         night (r, 0xff9ab8e8); r.window.snow = true; r.window.sun = true;
         tableOf (r, SurfaceFinish::wood, 0xff5a3a22, 0xff2a1a0e);
         lightOf (r, 0xffb8c8f0, 0.34f, 0xffff8a30);
-        r.props = { onFloor (K::fireplace, 0.0f, 2.0f, 0xffd8d4cc, 0xff000000),
-                    onFloor (K::rug, 0.0f, 2.8f, 0xff7a1a1a, 0xff1a2a5a, 1.1f, 0),
+        r.props = { onFloor (K::fireplace, 0.0f, 2.1f, 0xffc8c0b0, 0xff1e3a8a, 1.0f, 1),
+                    onWall (K::shelf, -1.0f, 0.55f, 0.0f, 0xff5a3a26, 0xffc8a050, 0.8f),
+                    onWall (K::frame, 1.0f, 1.05f, 0.0f, 0xff8a2a1a, 0xffc8a050, 0.45f, 2),
                     onWall (K::radiator, -1.6f, -0.85f, 2.6f, 0xff8a8a84, 0xff000000, 0.9f),
-                    onWall (K::frame, 1.6f, 1.3f, 2.7f, 0xff8a2a1a, 0xffc8a050, 0.5f, 2),
                     onTable (K::candle, false, 0xfff0e4c8, 0xff000000),
                     onTable (K::teaGlass, true, 0xffb0501a, 0xffc8a040, 1.1f) };
         rooms.push_back (r);
@@ -613,12 +642,13 @@ std::vector<RoomSpec> roomCatalogue()
         r.ceiling = Colour (0xff8a5a34); r.trim = Colour (0xffe0c4a0); r.beams = true;
         view (r, FrameKind::plain, ViewKind::desert, 0xff5a5aa0, 0xffffa060, 0xff9a5a5a, 0xff2a2018, 0xff5a3a1e);
         r.window.z0 = 2.0f; r.window.z1 = 3.2f; r.window.cols = 1; r.window.rows = 1;
-        sunlight (r, 0xffffa868, 0.4f);
+        sunlight (r, 0xffffa868, 0.32f);
         tableOf (r, SurfaceFinish::wood, 0xffa08060, 0xff6a4a30);
         lightOf (r, 0xffffe0c8, 0.58f, 0xffffb060);
         r.props = { onFloor (K::cactus, 1.35f, 2.5f, 0xff5a7a4a, 0xffc86a3a, 1.3f),
                     onFloor (K::rug, 0.0f, 2.7f, 0xffe0c4a0, 0xffa8402a, 1.2f, 1),
-                    onWall (K::frame, 1.6f, 1.0f, 2.3f, 0xffe07a3a, 0xff5a3a1e, 0.8f, 1),
+                    onWall (K::niche, 1.0f, 0.4f, 0.0f, 0xffa87448, 0xff4a7a8a, 0.9f, 1),
+                    onWall (K::frame, 1.6f, 1.0f, 2.1f, 0xffe07a3a, 0xff5a3a1e, 0.7f, 1),
                     onTable (K::candle, false, 0xfff0e0c0, 0xff000000),
                     onTable (K::smallPlant, true, 0xff6a8a5a, 0xffc86a3a) };
         rooms.push_back (r);
@@ -632,12 +662,13 @@ std::vector<RoomSpec> roomCatalogue()
         view (r, FrameKind::shutters, ViewKind::sea, 0xff2a9ae8, 0xffe8f6fa, 0xff1a9ac0, 0xff3a7a3a, 0xfff4f2ec);
         r.window.shutter = Colour (0xff2a6ab0); r.window.rows = 2;
         sunlight (r, 0xfffff8e0, 0.42f);
-        tableOf (r, SurfaceFinish::wood, 0xffc8b498, 0xff8a7a60);
+        tableOf (r, SurfaceFinish::painted, 0xff2a6ab0, 0xffd8d0c0);
         lightOf (r, 0xfffffaf0, 0.58f, 0xffffd8a0);
-        r.props = { onFloor (K::palm, 1.35f, 2.6f, 0xff4a8a4a, 0xffb86a3a, 1.0f),
-                    onWall (K::frame, 1.6f, 0.9f, 2.2f, 0xff2a6ab0, 0xffc8b498, 0.8f, 1),
-                    onTable (K::fruit, false, 0xfff0a020, 0xff2a6ab0),
-                    onTable (K::mug, true, 0xff2a6ab0, 0xff000000) };
+        r.props = { onWall (K::door, 1.6f, 0.0f, 2.5f, 0xff2a6ab0, 0xffc8b498, 1.0f),
+                    onWall (K::shelf, -1.0f, 0.5f, 0.0f, 0xff8a7a60, 0xffd06a3a, 0.8f),
+                    onFloor (K::palm, -1.25f, 1.6f, 0xff4a8a4a, 0xffb86a3a, 0.9f),
+                    onTable (K::fruit, false, 0xfff0a020, 0xfff4f2ec),
+                    onTable (K::mug, true, 0xfff4f2ec, 0xff000000) };
         rooms.push_back (r);
     }
     return rooms;

@@ -22,7 +22,12 @@ std::vector<Light> roomLights (const RoomSpec& room, const RoomGeometry& geo)
         switch (p.kind)
         {
             case PropKind::floorLamp: lights.push_back ({ geo.project ({ p.x, geo.floor + 1.55f * p.size, p.z }), 1.6f * ppm, room.lamp, 1.0f }); break;
-            case PropKind::fireplace: lights.push_back ({ geo.project ({ geo.halfWidth - 0.3f, geo.floor + 0.3f, p.z + 0.65f }), 1.4f * ppm, room.lamp, 0.8f }); break;
+            case PropKind::fireplace:
+            {
+                const bool stove = p.variant == 1; // its firebox sits further out and higher
+                lights.push_back ({ geo.project ({ geo.halfWidth - (stove ? 0.45f : 0.3f), geo.floor + (stove ? 0.45f : 0.3f), p.z + (stove ? 0.0f : 0.65f) }), 1.4f * ppm, room.lamp, 0.8f });
+                break;
+            }
             case PropKind::pendant:   lights.push_back ({ geo.project ({ p.x, p.y - 0.3f, p.z }), 1.7f * ppm, room.lamp, 0.9f }); break;
             case PropKind::lantern:   lights.push_back ({ geo.project ({ p.x, p.y - 0.3f, p.z }), 1.5f * ppm, p.colour, 0.8f }); break;
             case PropKind::neon:

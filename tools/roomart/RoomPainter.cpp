@@ -15,13 +15,13 @@ namespace
 
     Layer layerOf (PropKind k)
     {
-        switch (k)
-        {
-            case PropKind::frame: case PropKind::poster: case PropKind::neon: case PropKind::mirror: case PropKind::radiator: return Layer::wall;
-            case PropKind::rug: return Layer::floorFlat;
-            case PropKind::fan: case PropKind::pendant: case PropKind::lantern: case PropKind::stringLights: return Layer::ceiling;
-            default: return standsOnTable (k) ? Layer::table : Layer::standing;
-        }
+        if (hangsOnWall (k))
+            return Layer::wall;
+        if (hangsFromCeiling (k))
+            return Layer::ceiling;
+        if (k == PropKind::rug)
+            return Layer::floorFlat;
+        return standsOnTable (k) ? Layer::table : Layer::standing;
     }
 
     void paintProps (Canvas& c, const RoomSpec& room, Layer layer)

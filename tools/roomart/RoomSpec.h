@@ -18,13 +18,15 @@ enum class FrameKind { plain, arched, shutters, blinds, lattice, capiz, frosted,
 enum class PropKind
 {
     plant, palm, cactus, guitar, amp, speakers, floorLamp, sofa, records, stool, bookshelf, fireplace, // floor
-    frame, poster, neon, mirror, radiator,                                                           // wall
+    frame, poster, neon, mirror, radiator, shelf, door, niche,                                       // wall
     rug,                                                                                             // floor, flat
     fan, pendant, lantern, stringLights,                                                             // ceiling
     mug, books, vase, candle, teaGlass, cassette, bonsai, fruit, tableLamp, sleeve, smallPlant       // table
 };
 
 constexpr bool standsOnTable (PropKind k) { return k >= PropKind::mug; }
+constexpr bool hangsOnWall (PropKind k) { return k >= PropKind::frame && k <= PropKind::niche; }
+constexpr bool hangsFromCeiling (PropKind k) { return k >= PropKind::fan && k <= PropKind::stringLights; }
 
 struct Prop
 {

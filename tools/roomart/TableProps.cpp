@@ -141,14 +141,45 @@ void paintTableProp (Canvas& c, const RoomSpec& room, const Prop& p)
             const Plane top { { x - 0.155f * k, T + 0.003f, z + 0.155f * k }, { 1, 0, 0 }, { 0, 0, -1 } };
             auto disc = [&] (float cu, float cv, float r) { return c.ellipseOn (top, cu, cv, r, r); };
             contactShadow (c, x, T, z, 0.2f * k, 0.25f);
-            c.g.setColour (juce::Colour (0xff111111));
-            c.g.fillPath (disc (0.155f * k, 0.06f * k, 0.145f * k));
-            c.g.setColour (juce::Colours::white.withAlpha (0.12f));
-            c.g.strokePath (disc (0.155f * k, 0.06f * k, 0.1f * k), juce::PathStrokeType (1.0f));
-            c.fillQuad (top, 0, 0.1f * k, 0.31f * k, 0.41f * k, p.colour);
+            // vinyl: dark grey grooves catching the light in two opposite wedges, a paper label, the hole
+            const float du = 0.155f * k, dv = 0.04f * k, dr = 0.145f * k;
+            c.g.setColour (juce::Colour (0xff26262a));
+            c.g.fillPath (disc (du, dv, dr));
+            for (float r = dr * 0.97f; r > dr * 0.4f; r -= dr * 0.045f)
+            {
+                c.g.setColour (juce::Colours::white.withAlpha (0.05f + 0.04f * c.random.nextFloat()));
+                c.g.strokePath (disc (du, dv, r), juce::PathStrokeType (0.8f));
+            }
+            const auto centre = c.at (top, du, dv);
+            const auto rim = disc (du, dv, dr).getBounds();
+            for (float side : { -1.0f, 1.0f })
+            {
+                juce::Path wedge;
+                wedge.startNewSubPath (centre);
+                wedge.lineTo (centre.translated (side * rim.getWidth() * 0.5f, -side * rim.getHeight() * 0.2f));
+                wedge.lineTo (centre.translated (side * rim.getWidth() * 0.42f, -side * rim.getHeight() * 0.5f));
+                wedge.closeSubPath();
+                c.g.saveState();
+                c.g.reduceClipRegion (disc (du, dv, dr));
+                c.g.setColour (juce::Colours::white.withAlpha (0.16f));
+                c.g.fillPath (wedge);
+                c.g.restoreState();
+            }
             c.g.setColour (p.accent);
+            c.g.fillPath (disc (du, dv, dr * 0.33f));
+            c.g.setColour (p.accent.darker (0.4f));
+            c.g.strokePath (disc (du, dv, dr * 0.22f), juce::PathStrokeType (1.0f));
+            c.g.setColour (juce::Colour (0xff101010));
+            c.g.fillPath (disc (du, dv, dr * 0.035f));
+            // the sleeve: printed art, a worn spine edge and a highlight along the open side
+            c.fillQuad (top, 0, 0.1f * k, 0.31f * k, 0.41f * k, p.colour);
+            c.g.setColour (p.accent.withAlpha (0.85f));
             c.g.fillPath (disc (0.155f * k, 0.255f * k, 0.08f * k));
+            c.g.setColour (p.colour.darker (0.5f));
+            c.g.fillPath (disc (0.155f * k, 0.255f * k, 0.035f * k));
             c.fillQuad (top, 0.03f * k, 0.36f * k, 0.28f * k, 0.38f * k, p.accent.darker (0.3f));
+            c.fillQuad (top, 0, 0.1f * k, 0.31f * k, 0.11f * k, p.colour.brighter (0.5f));
+            c.fillQuad (top, 0, 0.1f * k, 0.006f * k, 0.41f * k, p.colour.darker (0.3f));
             break;
         }
         default: break;

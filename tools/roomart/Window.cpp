@@ -170,9 +170,16 @@ void paintWindow (Canvas& c, const RoomSpec& room)
         }
     }
 
-    // the window glows onto the wall round it
+    // the window glows onto the wall round it, not over the view, which would wash it out
     const auto centre = opening.getBounds().getCentre();
+    juce::Path around;
+    around.addRectangle (0.0f, 0.0f, (float) RoomGeometry::size, (float) RoomGeometry::size);
+    around.addPath (opening);
+    around.setUsingNonZeroWinding (false);
+    c.g.saveState();
+    c.g.reduceClipRegion (around);
     c.glow (centre, juce::jmin (380.0f, opening.getBounds().getHeight() * 0.9f), w.night ? w.light : w.skyLow, w.night ? 0.18f : 0.25f);
+    c.g.restoreState();
 }
 
 void paintWindowLight (Canvas& c, const RoomSpec& room)

@@ -204,7 +204,10 @@ void paintWindowView (Canvas& c, const WindowSpec& w, juce::Rectangle<float> are
             }
             break;
         case ViewKind::birches:
-            ground (g, area, horizon, juce::Colour (0xffe4eaf0));
+            ground (g, area, horizon, juce::Colour (0xffe4eaf0).interpolatedWith (w.far, 0.3f));
+            for (int i = 0; i < 18; ++i) // dark spruce behind, so the white trunks stand out
+                pine (g, { c.between (area.getX() - 20, area.getRight() + 20), horizon + c.between (2.0f, 14.0f) },
+                      area.getHeight() * c.between (0.3f, 0.5f), w.far, true);
             for (int i = 0; i < 14; ++i)
             {
                 const float x = c.between (area.getX(), area.getRight());
@@ -219,6 +222,18 @@ void paintWindowView (Canvas& c, const WindowSpec& w, juce::Rectangle<float> are
             break;
         case ViewKind::desert:
         {
+            // a low sun on the horizon behind a far, hazy range
+            c.glow ({ area.getX() + aw * 0.3f, horizon - 12 }, aw * 0.5f, juce::Colour (0xffffc070), 0.6f);
+            g.setColour (juce::Colour (0xfffff0c0));
+            g.fillEllipse (area.getX() + aw * 0.3f - 10, horizon - 30, 20, 20);
+            juce::Path range;
+            range.startNewSubPath (area.getX() - 10, horizon);
+            for (int i = 0; i <= 12; ++i)
+                range.lineTo (area.getX() + aw * i / 12.0f, horizon - 34 - 16 * std::sin (i * 1.7f) - c.between (0, 10));
+            range.lineTo (area.getRight() + 10, horizon);
+            range.closeSubPath();
+            g.setColour (w.far.interpolatedWith (w.skyLow, 0.5f));
+            g.fillPath (range);
             juce::Path mesa;
             mesa.startNewSubPath (area.getX() - 10, horizon);
             mesa.lineTo (area.getX() + aw * 0.1f, horizon - 24);
@@ -230,6 +245,18 @@ void paintWindowView (Canvas& c, const WindowSpec& w, juce::Rectangle<float> are
             g.setColour (w.far);
             g.fillPath (mesa);
             ground (g, area, horizon, juce::Colour (0xffd0a070).interpolatedWith (w.light, 0.3f));
+            for (int i = 0; i < 5; ++i) // heaps of rounded boulders
+            {
+                const float bx = c.between (area.getX(), area.getRight()), by = horizon + c.between (4.0f, 0.3f * area.getHeight());
+                for (int k = 0; k < 4; ++k)
+                {
+                    const float r = c.between (6.0f, 16.0f) * (1.0f + (by - horizon) / area.getHeight());
+                    const float ox = c.between (-1.5f, 1.5f) * r, oy = -k * r * 0.5f;
+                    juce::ColourGradient rock (juce::Colour (0xffd89a68), bx + ox - r * 0.4f, by + oy - r, w.far.darker (0.4f), bx + ox + r, by + oy + r * 0.5f, false);
+                    g.setGradientFill (rock);
+                    g.fillEllipse (bx + ox - r, by + oy - r * 0.8f, r * 2, r * 1.6f);
+                }
+            }
             for (int i = 0; i < 4; ++i) // the twisted trees of the high desert, spiky tufts at each arm's end
             {
                 const float x = area.getX() + aw * (0.08f + 0.27f * i);
