@@ -65,7 +65,9 @@ TEST (ProcessorShell, MonoInputIsCopiedToBothChannelsAlsoWhileBypassed)
 
         EXPECT_TRUE (sameSamples (buffer, 0, buffer, 1)) << "bypassed " << bypassed;
         if (bypassed)
+        {
             EXPECT_TRUE (sameSamples (buffer, 0, input, 0));
+        }
         EXPECT_GT (buffer.getMagnitude (1, 0, 256), 0.0f);
     }
 }
