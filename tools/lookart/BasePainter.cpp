@@ -156,6 +156,7 @@ juce::Image paintBase (const LookStyle& s, const PanelPlan& p)
     softShadow (g, plate, 3.0f * u, { 0.0f, -1.0f * u }, 0.35f);
     paintSurface (g, plate, s.panel, u, s.seed + 7);
     innerShadow (g, plate, 4.0f * u, 1.5f * u, 0.45f);
+    rimLight (g, plate, 2.2f * u, 0.6f * s.rimLight, s.panel.light.brighter (1.0f));
     metalStroke (g, plate, 1.6f * u, s.trim);
 
     paintOrnament (g, s, p, body, plate, plinth);
@@ -173,6 +174,7 @@ juce::Image paintBase (const LookStyle& s, const PanelPlan& p)
     keyBay (g, s, p, u);
 
     bevel (g, body, 3.0f * u, 1.0f);
+    rimLight (g, body, 1.6f * u, s.rimLight, s.trim);
     g.setColour (juce::Colours::black.withAlpha (0.55f));
     g.strokePath (body, juce::PathStrokeType (1.2f * u));
     return img;

@@ -10,6 +10,33 @@ constexpr float twoPi = juce::MathConstants<float>::twoPi;
 
 juce::Point<float> polar (juce::Point<float> c, float r, float a) { return { c.x + r * std::sin (a), c.y - r * std::cos (a) }; }
 
+int ringCount (const LookStyle& s) { return s.guardForm == GuardForm::mesh ? s.rings * 2 : s.rings; }
+
+float ringRadius (const LookStyle& s, float rim, float hub, int i) { return hub * 1.3f + (rim - hub * 1.3f) * (float) i / (float) ringCount (s); }
+
+Path circle (juce::Point<float> c, float r)
+{
+    Path p;
+    p.addEllipse (c.x - r, c.y - r, 2 * r, 2 * r);
+    return p;
+}
+
+// A thin lit line along every ring and the rim: depth for the few long wires only, the spokes
+// would cost far more bytes than they give.
+Path ringGlints (const LookStyle& s, juce::Point<float> c, float rim, float hub, float wire)
+{
+    Path p;
+    const juce::PathStrokeType pen (0.32f * wire);
+    for (int i = 0; i <= ringCount (s); ++i)
+    {
+        Path line;
+        pen.createStrokedPath (line, circle (c, i == ringCount (s) ? rim : ringRadius (s, rim, hub, i)));
+        p.addPath (line);
+    }
+    p.setUsingNonZeroWinding (true);
+    return p;
+}
+
 Path wires (const LookStyle& s, juce::Point<float> c, float rim, float hub, float wire)
 {
     Path p;
@@ -21,14 +48,8 @@ Path wires (const LookStyle& s, juce::Point<float> c, float rim, float hub, floa
         p.addPath (stroked);
     };
 
-    const int rings = s.guardForm == GuardForm::mesh ? s.rings * 2 : s.rings;
-    for (int i = 0; i < rings; ++i)
-    {
-        const float r = hub * 1.3f + (rim - hub * 1.3f) * (float) i / (float) rings;
-        Path ring;
-        ring.addEllipse (c.x - r, c.y - r, 2 * r, 2 * r);
-        addStroke (ring, juce::PathStrokeType (i == 0 ? wire * 1.6f : wire));
-    }
+    for (int i = 0; i < ringCount (s); ++i)
+        addStroke (circle (c, ringRadius (s, rim, hub, i)), juce::PathStrokeType (i == 0 ? wire * 1.6f : wire));
 
     for (int i = 0; i < s.spokes; ++i)
     {
@@ -52,9 +73,7 @@ Path wires (const LookStyle& s, juce::Point<float> c, float rim, float hub, floa
         addStroke (band, juce::PathStrokeType (wire * 2.6f));
     }
 
-    Path outer;
-    outer.addEllipse (c.x - rim, c.y - rim, 2 * rim, 2 * rim);
-    addStroke (outer, juce::PathStrokeType (wire * 3.2f));
+    addStroke (circle (c, rim), juce::PathStrokeType (wire * 3.2f));
     p.setUsingNonZeroWinding (true);
     return p;
 }
@@ -75,12 +94,20 @@ juce::Image paintGuard (const LookStyle& s, int size, float hubRatio)
     // keeps the picture small.
     g.setColour (juce::Colours::black.withAlpha (0.28f));
     g.fillPath (grille, juce::AffineTransform::translation (0.6f * wire, 1.3f * wire));
-    // The wires are lit by their gradient alone: a glint along each one cost an eighth of the file.
+    // The wires are lit by their gradient; a glint along every spoke too cost an eighth of the file.
     juce::ColourGradient metal (s.wire.brighter (0.9f), 0, 0, s.wire.darker (0.7f), 0, sz, false);
     metal.addColour (0.35, s.wire.brighter (0.35f));
     metal.addColour (0.6, s.wire);
     g.setGradientFill (metal);
     g.fillPath (grille);
+    {
+        juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (grille);
+        // Only the upper arcs catch the light, which also keeps the picture small.
+        juce::ColourGradient lit (juce::Colours::white.withAlpha (0.7f), 0, c.y - rim, juce::Colours::white.withAlpha (0.0f), 0, c.y - 0.62f * rim, false);
+        g.setGradientFill (lit);
+        g.fillPath (ringGlints (s, c, rim, hub, wire), juce::AffineTransform::translation (0.0f, -0.3f * wire));
+    }
     // The hub cap.
     Path cap;
     cap.addEllipse (c.x - hub, c.y - hub, 2 * hub, 2 * hub);

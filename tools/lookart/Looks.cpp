@@ -50,9 +50,9 @@ LookStyle deco()
 LookStyle copper()
 {
     auto s = start ("copper", "COPPER", 202);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 600; s.bodyH = 340; s.corner = 30; s.outline = Outline::shouldered; s.taper = 0.96f;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 660; s.bodyH = 340; s.corner = 30; s.outline = Outline::shouldered; s.taper = 0.96f; s.cheek = 26;
     s.body = surface (Finish::polished, 0xffe39a62, 0xff7a3a18, 0, 0.45f);
-    s.panel = surface (Finish::brushed, 0xffc27c4a, 0xff6e3a1c, 0, 0.2f);
+    s.panel = surface (Finish::brushed, 0xffb47040, 0xff5c2e14, 0, 0.2f);
     s.neck = surface (Finish::polished, 0xffe0965e, 0xff6a3014, 0, 0.4f);
     s.trim = c (0xffd89868); s.ink = c (0xff2a140a); s.accent = c (0xff3fb0a0); s.recess = c (0xff2a140a);
     s.guardForm = GuardForm::rings; s.rings = 5; s.spokes = 20; s.wire = c (0xffc47a48); s.wireW = 2.6f;
@@ -71,7 +71,7 @@ LookStyle showa()
 {
     auto s = start ("showa", "SHOWA", 303);
     s.neckForm = NeckForm::rod;
-    s.pxPerUnit = 1.9f; s.guardD = 520; s.bodyW = 600; s.bodyH = 330; s.corner = 60; s.outline = Outline::capsule;
+    s.pxPerUnit = 1.9f; s.guardD = 520; s.bodyW = 600; s.bodyH = 330; s.corner = 60; s.outline = Outline::capsule; s.neckW = 66;
     s.body = surface (Finish::enamel, 0xffb2e0d0, 0xff62988a, 0, 0.5f);
     s.panel = surface (Finish::enamel, 0xfff5eedc, 0xffd6cbb0, 0, 0.3f);
     s.neck = surface (Finish::polished, 0xffe8ecef, 0xff8a9096, 0, 0.5f);
@@ -113,7 +113,7 @@ LookStyle teak()
 LookStyle workshop()
 {
     auto s = start ("workshop", "WORKSHOP", 505);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 640; s.bodyH = 330; s.corner = 8;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 690; s.bodyH = 330; s.corner = 8; s.cheek = 28;
     s.body = surface (Finish::brushed, 0xff8c948a, 0xff545c54, 0, 0.1f);
     s.panel = surface (Finish::matte, 0xff3c413c, 0xff262a26, 0, 0.05f);
     s.neck = surface (Finish::brushed, 0xff7a8078, 0xff3a3e3a, 0, 0.1f);
@@ -135,7 +135,7 @@ LookStyle atomic()
 {
     auto s = start ("atomic", "ATOMIC", 606);
     s.neckForm = NeckForm::rod;
-    s.pxPerUnit = 2.0f; s.guardD = 460; s.bodyW = 600; s.bodyH = 320; s.corner = 40; s.outline = Outline::arched; s.neckW = 44;
+    s.pxPerUnit = 2.0f; s.guardD = 460; s.bodyW = 600; s.bodyH = 320; s.corner = 40; s.outline = Outline::arched; s.neckW = 54;
     s.body = surface (Finish::enamel, 0xff62c8c4, 0xff2a807e, 0, 0.45f);
     s.panel = surface (Finish::enamel, 0xfff4ead2, 0xffd4c6a4, 0, 0.3f);
     s.neck = surface (Finish::polished, 0xffe8ecef, 0xff7a8086, 0, 0.5f);
@@ -200,11 +200,11 @@ LookStyle carbon()
 {
     auto s = start ("carbon", "CARBON", 909);
     s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 620; s.bodyH = 330; s.corner = 16; s.outline = Outline::tapered; s.taper = 0.93f;
-    s.body = surface (Finish::carbon, 0xff2a2c2e, 0xff0e0f10, 0xff4a4e52, 0.5f);
-    s.panel = surface (Finish::carbon, 0xff303236, 0xff121314, 0xff565a60, 0.35f);
-    s.neck = surface (Finish::matte, 0xff3a3c3e, 0xff101112, 0, 0.3f);
-    s.trim = c (0xff8a8e92); s.ink = c (0xffe8e8e8); s.accent = c (0xffe02020); s.recess = c (0xff080808);
-    s.guardForm = GuardForm::rings; s.rings = 5; s.spokes = 28; s.wire = c (0xff3a3c3e); s.wireW = 2.2f;
+    s.body = surface (Finish::carbon, 0xff222426, 0xff0a0b0c, 0xff44484c, 0.5f);
+    s.panel = surface (Finish::carbon, 0xff3e4146, 0xff1c1e21, 0xff60646a, 0.35f);
+    s.neck = surface (Finish::polished, 0xff7c8088, 0xff1c1e20, 0, 0.4f);
+    s.trim = c (0xff9a9ea4); s.ink = c (0xffe8e8e8); s.accent = c (0xffe02020); s.recess = c (0xff080808); s.rimLight = 0.7f;
+    s.guardForm = GuardForm::rings; s.rings = 5; s.spokes = 28; s.wire = c (0xff54585c); s.wireW = 2.2f;
     s.hubFace = c (0xffd02020); s.hubRim = c (0xff8a8e92); s.hubColour = c (0xff101010);
     s.bladeForm = BladeForm::scimitar; s.bladeCount = 5; s.blade = c (0xff2e3034); s.bladeEdge = c (0xff6a6e72);
     s.knobSm = knob (KnobForm::ringed, 0xff1e2022, 0xff101214, 0xff8a8e92);
@@ -306,7 +306,7 @@ LookStyle patina()
 LookStyle marine()
 {
     auto s = start ("marine", "MARINE", 1414);
-    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 620; s.bodyH = 330; s.corner = 30; s.mirrored = true;
+    s.pxPerUnit = 1.9f; s.guardD = 500; s.bodyW = 680; s.bodyH = 330; s.corner = 30; s.mirrored = true; s.cheek = 30;
     s.body = surface (Finish::enamel, 0xff284670, 0xff0e1c34, 0, 0.45f);
     s.panel = surface (Finish::enamel, 0xfff4f2ec, 0xffd0ccc0, 0, 0.25f);
     s.neck = surface (Finish::enamel, 0xff284670, 0xff0e1c34, 0, 0.4f);
@@ -374,9 +374,9 @@ LookStyle noir()
     s.neckForm = NeckForm::rod;
     s.pxPerUnit = 1.9f; s.guardD = 510; s.bodyW = 620; s.bodyH = 330; s.corner = 34;
     s.body = surface (Finish::lacquer, 0xff222428, 0xff060608, 0xff101418, 0.8f);
-    s.panel = surface (Finish::brushed, 0xff2c2e32, 0xff141518, 0, 0.2f);
-    s.neck = surface (Finish::polished, 0xff3a3c40, 0xff0a0a0c, 0, 0.6f);
-    s.trim = c (0xffe0e4e8); s.ink = c (0xffd8dade); s.accent = c (0xffd01c28); s.recess = c (0xff050505);
+    s.panel = surface (Finish::brushed, 0xff3c3f44, 0xff1e2024, 0, 0.2f);
+    s.neck = surface (Finish::polished, 0xff74787e, 0xff18191c, 0, 0.6f);
+    s.trim = c (0xffe0e4e8); s.ink = c (0xffd8dade); s.accent = c (0xffd01c28); s.recess = c (0xff050505); s.rimLight = 0.6f;
     s.ornament = Ornament::speedLines;
     s.guardForm = GuardForm::rings; s.rings = 6; s.spokes = 30; s.wire = c (0xffe0e4e8); s.wireW = 2.0f;
     s.hubFace = c (0xff151515); s.hubRim = c (0xffe0e4e8); s.hubColour = c (0xffd01c28);

@@ -20,12 +20,15 @@ void cylinder (Graphics& g, Rectangle<float> r, const Surface& s)
     g.fillRect (r);
 }
 
-void shapedCylinder (Graphics& g, const juce::Path& shape, const Surface& s, float u)
+void shapedCylinder (Graphics& g, const juce::Path& shape, const LookStyle& s, float u)
 {
     softShadow (g, shape, 6.0f * u, { 0.0f, 0.0f }, 0.5f);
-    Graphics::ScopedSaveState saved (g);
-    g.reduceClipRegion (shape);
-    cylinder (g, shape.getBounds(), s);
+    {
+        Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (shape);
+        cylinder (g, shape.getBounds(), s.neck);
+    }
+    rimLight (g, shape, 1.4f * u, s.rimLight, s.trim);
 }
 
 void ring (Graphics& g, const LookStyle& s, float cx, float y, float width, float u)
@@ -67,7 +70,7 @@ void yoke (Graphics& g, const LookStyle& s, Rectangle<float> stem, float housing
     arc.cubicTo (cx - reach, low, cx + reach, low, cx + reach, housingCy);
     juce::Path arms;
     juce::PathStrokeType (0.42f * stem.getWidth(), juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (arms, arc);
-    shapedCylinder (g, box (stem.withTop (housingCy + housingR).reduced (0.1f * stem.getWidth(), 0.0f)), s.neck, u);
+    shapedCylinder (g, box (stem.withTop (housingCy + housingR).reduced (0.1f * stem.getWidth(), 0.0f)), s, u);
     softShadow (g, arms, 6.0f * u, { 0.0f, 2.0f * u }, 0.5f);
     juce::ColourGradient metal (s.neck.light.brighter (0.3f), cx, housingCy - housingR, s.neck.dark.darker (0.4f), cx, low, false);
     metal.addColour (0.5, s.neck.light);
@@ -111,22 +114,24 @@ void paintColumn (Graphics& g, const LookStyle& s, Rectangle<float> column, floa
     switch (s.neckForm)
     {
         case NeckForm::jointed:
-            shapedCylinder (g, box (stem), s.neck, u);
+            shapedCylinder (g, box (stem), s, u);
             for (int i = 1; i <= 3; ++i)
                 ring (g, s, cx, below + (float) i * 0.22f * run, 1.18f * w, u);
             break;
         case NeckForm::rod:
-            shapedCylinder (g, box (stem.reduced (0.26f * w, 0.0f)), s.neck, u);
-            ring (g, s, cx, below + 0.1f * run, 0.8f * w, u);
+            // A bare rod reads weak under a big guard: a collar under the housing gives it a root.
+            shapedCylinder (g, box (stem.reduced (0.2f * w, 0.0f)), s, u);
+            ring (g, s, cx, below + 0.03f * run, 1.0f * w, u);
+            ring (g, s, cx, below + 0.12f * run, 0.8f * w, u);
             break;
         case NeckForm::fluted:
-            shapedCylinder (g, box (stem), s.neck, u);
+            shapedCylinder (g, box (stem), s, u);
             flutes (g, stem.withTop (below), u);
             ring (g, s, cx, below + 0.04f * run, 1.3f * w, u);
             ring (g, s, cx, below + 0.5f * run, 1.2f * w, u);
             break;
         case NeckForm::tapered:
-            shapedCylinder (g, taper (stem, 0.6f, 1.3f), s.neck, u);
+            shapedCylinder (g, taper (stem, 0.6f, 1.3f), s, u);
             ring (g, s, cx, below + 0.55f * run, 1.05f * w, u);
             break;
         case NeckForm::yoke:

@@ -34,6 +34,18 @@ void bevel (Graphics& g, const Path& p, float width, float strength)
     g.strokePath (p, juce::PathStrokeType (2.0f * width));
 }
 
+void rimLight (Graphics& g, const Path& p, float width, float strength, Colour light)
+{
+    if (strength <= 0.0f)
+        return;
+    const auto b = p.getBounds();
+    Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (p);
+    juce::ColourGradient edge (light.withAlpha (0.9f * strength), 0, b.getY(), light.withAlpha (0.35f * strength), 0, b.getBottom(), false);
+    g.setGradientFill (edge);
+    g.strokePath (p, juce::PathStrokeType (2.0f * width));
+}
+
 void metalStroke (Graphics& g, const Path& p, float width, Colour metal)
 {
     const auto b = p.getBounds();

@@ -14,6 +14,10 @@ void innerShadow (juce::Graphics&, const juce::Path&, float radius, float drop, 
 // A raised edge: light along the top, shade along the bottom, inside the outline.
 void bevel (juce::Graphics&, const juce::Path&, float width, float strength);
 
+// A thin light edge all round the inside of an outline, brightest on top: what keeps a dark part
+// apart from a dark ground.
+void rimLight (juce::Graphics&, const juce::Path&, float width, float strength, Colour light);
+
 // A metal band stroked along a path, lit from above.
 void metalStroke (juce::Graphics&, const juce::Path&, float width, Colour metal);
 

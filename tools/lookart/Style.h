@@ -64,6 +64,7 @@ struct LookStyle
     float panelInset = 14.0f; // face units between the base edge and its control plate
     float cheek = 0.0f;       // further face units of body material left and right of the plate
     Colour trim, ink, accent, recess;
+    float rimLight = 0.0f;    // strength of a light edge on body, plate and neck, so dark looks keep their shape
     Ornament ornament = Ornament::none;
     bool serifLabels = false;
     bool archBackplate = false; // a pointed arch standing behind the rotor

@@ -256,6 +256,10 @@ std::vector<RoomSpec> roomCatalogue()
         r.props = { onWall (K::door, 1.6f, 0.0f, 2.5f, 0xff2a4a7a, 0xffc8e0f0, 1.0f, 1),
                     onWall (K::frame, -1.0f, 0.9f, 0.0f, 0xff1e4a9a, 0xff3a2a1a, 0.8f, 0),
                     onWall (K::shelf, 1.05f, 0.5f, 0.0f, 0xfff0ebe0, 0xff1e4a9a, 0.8f),
+                    onFloor (K::guitar, 1.3f, 1.8f, 0xffd8a050, 0xff3a2210, 0.85f, 0),
+                    onFloor (K::plant, -1.3f, 3.1f, 0xff3e7a3a, 0xffc85a30, 0.75f),
+                    onFloor (K::rug, 0.0f, 2.7f, 0xff1e4a9a, 0xfff0ece4, 1.0f),
+                    fromCeiling (K::lantern, 0.5f, 1.2f, 2.6f, 0xffffc070, 0xff2a2a2a, 0.8f),
                     onTable (K::mug, false, 0xff1e4a9a, 0xff000000),
                     onTable (K::books, true, 0xfff0c020, 0xff000000, 0.9f) };
         rooms.push_back (r);
@@ -332,7 +336,7 @@ std::vector<RoomSpec> roomCatalogue()
                     onTable (K::mug, true, 0xffe8dcc0, 0xff000000) };
         rooms.push_back (r);
     }
-    { // an old-town flat in winter: parquet, radiator, snow on the roofs
+    { // an old-town flat in winter: parquet, a glazed tiled stove, snow on the roofs
         auto r = room ("krakow", "POLAND", 116);
         r.mirrored = true;
         walls (r, WallFinish::stripes, 0xff8a9a7a, 0xff7a8a6a);
@@ -345,9 +349,12 @@ std::vector<RoomSpec> roomCatalogue()
         tableOf (r, SurfaceFinish::wood, 0xff8a5a30, 0xff4a2c14);
         lightOf (r, 0xffe8ecf4, 0.56f, 0xffffc070);
         r.props = { onWall (K::radiator, -1.6f, -0.85f, 2.6f, 0xffe8e4dc, 0xff000000, 0.9f),
-                    onWall (K::door, 1.6f, 0.0f, 2.5f, 0xffe8e2d4, 0xffc8a050, 1.0f),
+                    onWall (K::door, -0.85f, 0.0f, 0.0f, 0xffe8e2d4, 0xffc8a050, 0.9f, 1),
+                    onFloor (K::fireplace, 0.0f, 2.3f, 0xff3a6a52, 0xffe8d8a0, 1.0f, 1),
                     onFloor (K::floorLamp, -1.2f, 1.6f, 0xfff0e0c0, 0xff2a2a2a),
-                    onWall (K::frame, 1.0f, 0.9f, 0.0f, 0xff8a2a2a, 0xffc8a050, 0.8f, 1),
+                    onFloor (K::rug, -0.1f, 2.5f, 0xff8a1a1a, 0xffe0c060, 1.0f),
+                    onWall (K::shelf, 0.35f, 0.55f, 0.0f, 0xff5a3a1a, 0xffc84a3a, 0.6f),
+                    fromCeiling (K::pendant, 0.6f, 1.2f, 2.5f, 0xfff0e0c0, 0xff000000, 0.8f),
                     onTable (K::books, false, 0xff2a4a6a, 0xff000000, 0.9f),
                     onTable (K::candle, true, 0xfff0e8d8, 0xff000000) };
         rooms.push_back (r);
@@ -546,7 +553,7 @@ std::vector<RoomSpec> roomCatalogue()
         walls (r, WallFinish::boards, 0xffc89a62, 0xff8a6036);
         floorOf (r, FloorFinish::planks, 0xffa87c4c, 0xff6a4a28);
         r.ceiling = Colour (0xffa88858); r.trim = Colour (0xfff0ece4);
-        view (r, FrameKind::plain, ViewKind::birches, 0xff1a2e5a, 0xffd8a0a0, 0xff2a3a4a, 0xff4a5a3a, 0xfff0ece4);
+        view (r, FrameKind::plain, ViewKind::birches, 0xff1e2c5c, 0xffe4a28a, 0xff2a3a4a, 0xff4a5a3a, 0xfff0ece4);
         r.window.sun = false;
         r.window.snow = true; r.window.cols = 1; r.window.rows = 2; r.window.z0 = 2.0f; r.window.z1 = 3.2f;
         sunlight (r, 0xffe0ecff, 0.22f);
@@ -562,15 +569,15 @@ std::vector<RoomSpec> roomCatalogue()
     }
     { // a Haussmann flat: mouldings, parquet, zinc roofs
         auto r = room ("paris", "FRANCE", 128);
-        walls (r, WallFinish::panels, 0xff8a9caa, 0xff5a6a7a);
+        walls (r, WallFinish::panels, 0xff2e4e72, 0xff1a2c44);
         floorOf (r, FloorFinish::parquet, 0xffa06a38, 0xff5a3a1a);
-        r.ceiling = Colour (0xfff4f0e8); r.trim = Colour (0xfff4f0e8);
-        view (r, FrameKind::french, ViewKind::rooftops, 0xff7aa0d0, 0xffe8ecf0, 0xff6a7480, 0xffe8dcc4, 0xfff4f0e8);
+        r.ceiling = Colour (0xffe4dccc); r.trim = Colour (0xfff4f0e8);
+        view (r, FrameKind::french, ViewKind::rooftops, 0xff3a6aa8, 0xffc0cede, 0xff4a5664, 0xffd8c8a8, 0xfff4f0e8);
         r.window.y0 = -1.25f; r.window.y1 = 1.55f; r.window.cols = 2; r.window.rows = 4;
         r.window.sun = false;
-        sunlight (r, 0xfffff0dc, 0.22f);
+        sunlight (r, 0xffffe8c8, 0.18f);
         tableOf (r, SurfaceFinish::marble, 0xffdcd8d0, 0xff7a7670);
-        lightOf (r, 0xfffff0e0, 0.4f, 0xffffc070);
+        lightOf (r, 0xffffe8d0, 0.38f, 0xffffb060);
         r.props = { onWall (K::mirror, 1.6f, 0.9f, 2.3f, 0xff7a7064, 0xffc8a050, 1.1f),
                     onFloor (K::fireplace, 0.0f, 1.9f, 0xffe0d8d0, 0xff000000),
                     fromCeiling (K::pendant, -1.0f, 1.1f, 2.9f, 0xfff0e8d8, 0xff000000, 0.8f),
@@ -582,15 +589,15 @@ std::vector<RoomSpec> roomCatalogue()
     { // blue tiles, coloured lamps, a kilim, the strait at dusk
         auto r = room ("istanbul", "TURKEY", 129);
         r.mirrored = true;
-        walls (r, WallFinish::plaster, 0xffd4c6aa, 0xff9c8e72);
+        walls (r, WallFinish::plaster, 0xff8a3626, 0xff5c2016);
         dado (r, 1.1f, WallFinish::azulejo, 0xff2a8aa0, 0xfff0ece0);
         floorOf (r, FloorFinish::planks, 0xff6a3a1e, 0xff2e180a);
         r.ceiling = Colour (0xff5a3a22); r.trim = Colour (0xffe0d4bc); r.beams = true;
         view (r, FrameKind::arched, ViewKind::sea, 0xff3a3a7a, 0xfff0a070, 0xff4a5a8a, 0xff4a5a8a, 0xff4a2a16);
         r.window.cols = 2; r.window.rows = 3; r.window.y1 = 1.6f;
-        sunlight (r, 0xffffb070, 0.26f);
+        sunlight (r, 0xffff9a60, 0.2f);
         tableOf (r, SurfaceFinish::wood, 0xff5a2e14, 0xff2a1408);
-        lightOf (r, 0xffffdcc0, 0.44f, 0xffffa050);
+        lightOf (r, 0xffffd0b0, 0.37f, 0xffff9040);
         r.props = { fromCeiling (K::lantern, 1.15f, 0.9f, 2.3f, 0xff3aa0ff, 0xffc8a040, 1.0f),
                     fromCeiling (K::lantern, 0.75f, 1.25f, 2.8f, 0xffff4a4a, 0xffc8a040, 0.8f),
                     fromCeiling (K::lantern, -1.1f, 1.2f, 2.0f, 0xffffc030, 0xffc8a040, 0.8f),
@@ -666,7 +673,11 @@ std::vector<RoomSpec> roomCatalogue()
         lightOf (r, 0xfffffaf0, 0.58f, 0xffffd8a0);
         r.props = { onWall (K::door, 1.6f, 0.0f, 2.5f, 0xff2a6ab0, 0xffc8b498, 1.0f),
                     onWall (K::shelf, -1.0f, 0.5f, 0.0f, 0xff8a7a60, 0xffd06a3a, 0.8f),
+                    onWall (K::frame, 0.75f, 0.75f, 0.0f, 0xff1a8ab0, 0xfff0c040, 0.7f, 1),
                     onFloor (K::palm, -1.25f, 1.6f, 0xff4a8a4a, 0xffb86a3a, 0.9f),
+                    onFloor (K::guitar, 1.3f, 1.75f, 0xffc88a3a, 0xff3a2210, 0.9f, 0),
+                    onFloor (K::rug, 0.0f, 2.7f, 0xff1a2a6a, 0xfff4f2ec, 1.0f, 1),
+                    fromCeiling (K::fan, 0.2f, 1.6f, 2.6f, 0xff8a6a48, 0xfff4f2ec),
                     onTable (K::fruit, false, 0xfff0a020, 0xfff4f2ec),
                     onTable (K::mug, true, 0xfff4f2ec, 0xff000000) };
         rooms.push_back (r);

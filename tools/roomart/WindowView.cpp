@@ -204,22 +204,36 @@ void paintWindowView (Canvas& c, const WindowSpec& w, juce::Rectangle<float> are
             }
             break;
         case ViewKind::birches:
-            ground (g, area, horizon, juce::Colour (0xffe4eaf0).interpolatedWith (w.far, 0.3f));
-            for (int i = 0; i < 18; ++i) // dark spruce behind, so the white trunks stand out
-                pine (g, { c.between (area.getX() - 20, area.getRight() + 20), horizon + c.between (2.0f, 14.0f) },
-                      area.getHeight() * c.between (0.3f, 0.5f), w.far, true);
-            for (int i = 0; i < 14; ++i)
+        {
+            // dusk snow takes the sky's blue, so the lower pane reads as evening, not a blank
+            ground (g, area, horizon, juce::Colour (0xffa8b4cc).interpolatedWith (w.skyTop, 0.45f));
+            for (int i = 0; i < 22; ++i) // a low spruce line, leaving the afterglow above it
+                pine (g, { c.between (area.getX() - 20, area.getRight() + 20), horizon + c.between (2.0f, 10.0f) },
+                      area.getHeight() * c.between (0.14f, 0.24f), w.far, false);
+            for (int i = 0; i < 12; ++i) // nearer spruce down the slope fill the lower pane
+            {
+                const float depth = c.between (0.2f, 1.0f);
+                pine (g, { c.between (area.getX() - 20, area.getRight() + 20), horizon + depth * area.getHeight() * 0.36f },
+                      area.getHeight() * (0.22f + depth * 0.26f), w.far.withMultipliedBrightness (0.85f - 0.3f * depth), false);
+            }
+            for (int i = 0; i < 5; ++i)
             {
                 const float x = c.between (area.getX(), area.getRight());
-                const float tw = c.between (5, 14);
-                g.setColour (juce::Colour (0xffeeeae2).withMultipliedBrightness (c.between (0.85f, 1.0f)));
+                const float tw = c.between (5, 9);
+                g.setColour (juce::Colour (0xffe0e0e4).withMultipliedBrightness (c.between (0.8f, 0.95f)));
                 g.fillRect (x, area.getY() - 10, tw, area.getHeight() + 20);
                 g.setColour (juce::Colour (0xff2a2a28));
-                for (float y = area.getY(); y < area.getBottom(); y += c.between (12, 30))
+                for (float y = area.getY(); y < area.getBottom(); y += c.between (10, 24))
                     g.fillRect (x + c.between (0, tw * 0.5f), y, tw * c.between (0.3f, 0.6f), 2.5f);
-                leaves (c, area.withHeight (area.getHeight() * 0.35f).withX (x - 30).withWidth (60), w.near, 6, 0.0f);
+                for (int k = 0; k < 4; ++k) // bare twigs against the sky
+                {
+                    const float y = area.getY() + c.between (0.05f, 0.4f) * area.getHeight();
+                    const float len = c.between (14, 34) * (k % 2 == 0 ? 1.0f : -1.0f);
+                    g.drawLine (x + tw * 0.5f, y, x + tw * 0.5f + len, y - std::abs (len) * 0.6f, 1.5f);
+                }
             }
             break;
+        }
         case ViewKind::desert:
         {
             // a low sun on the horizon behind a far, hazy range
