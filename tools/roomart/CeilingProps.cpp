@@ -3,7 +3,7 @@
 
 namespace pellux::roomart
 {
-void paintCeilingProp (Canvas& c, const RoomSpec& room, const Prop& p)
+void paintCeilingProp (Canvas& c, const RoomDescription& room, const Prop& p)
 {
     const auto& geo = c.geo;
     const float C = geo.ceiling;

@@ -103,7 +103,7 @@ namespace
     }
 }
 
-void paintFloorProp (Canvas& c, const RoomSpec& room, const Prop& p)
+void paintFloorProp (Canvas& c, const RoomDescription& room, const Prop& p)
 {
     const auto& geo = c.geo;
     const float F = geo.floor, W = geo.halfWidth;

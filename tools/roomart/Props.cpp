@@ -2,7 +2,7 @@
 
 namespace pellux::roomart
 {
-void paintProp (Canvas& c, const RoomSpec& room, const Prop& p)
+void paintProp (Canvas& c, const RoomDescription& room, const Prop& p)
 {
     if (hangsOnWall (p.kind))
         paintWallProp (c, room, p);

@@ -25,39 +25,39 @@ namespace
         return { k, right ? 0.56f : -0.56f, 0.0f, z, Colour (colour), Colour (accent), size, 0 };
     }
 
-    RoomSpec room (const char* file, const juce::String& label, juce::uint32 seed)
+    RoomDescription room (const char* file, const juce::String& label, juce::uint32 seed)
     {
-        RoomSpec r;
+        RoomDescription r;
         r.file = file;
         r.label = label;
         r.seed = seed;
         return r;
     }
 
-    void walls (RoomSpec& r, WallFinish kind, juce::uint32 a, juce::uint32 b) { r.wall = { kind, Colour (a), Colour (b) }; }
-    void dado (RoomSpec& r, float height, WallFinish kind, juce::uint32 a, juce::uint32 b) { r.dadoHeight = height; r.dado = { kind, Colour (a), Colour (b) }; }
-    void floorOf (RoomSpec& r, FloorFinish kind, juce::uint32 a, juce::uint32 b) { r.floor = kind; r.floorA = Colour (a); r.floorB = Colour (b); }
-    void tableOf (RoomSpec& r, SurfaceFinish kind, juce::uint32 a, juce::uint32 b) { r.surface = kind; r.surfaceA = Colour (a); r.surfaceB = Colour (b); }
-    void lightOf (RoomSpec& r, juce::uint32 ambient, float brightness, juce::uint32 lamp) { r.ambient = Colour (ambient); r.brightness = brightness; r.lamp = Colour (lamp); }
-    void view (RoomSpec& r, FrameKind frame, ViewKind kind, juce::uint32 skyTop, juce::uint32 skyLow, juce::uint32 far, juce::uint32 near, juce::uint32 frameColour)
+    void walls (RoomDescription& r, WallFinish kind, juce::uint32 a, juce::uint32 b) { r.wall = { kind, Colour (a), Colour (b) }; }
+    void dado (RoomDescription& r, float height, WallFinish kind, juce::uint32 a, juce::uint32 b) { r.dadoHeight = height; r.dado = { kind, Colour (a), Colour (b) }; }
+    void floorOf (RoomDescription& r, FloorFinish kind, juce::uint32 a, juce::uint32 b) { r.floor = kind; r.floorA = Colour (a); r.floorB = Colour (b); }
+    void tableOf (RoomDescription& r, SurfaceFinish kind, juce::uint32 a, juce::uint32 b) { r.surface = kind; r.surfaceA = Colour (a); r.surfaceB = Colour (b); }
+    void lightOf (RoomDescription& r, juce::uint32 ambient, float brightness, juce::uint32 lamp) { r.ambient = Colour (ambient); r.brightness = brightness; r.lamp = Colour (lamp); }
+    void view (RoomDescription& r, FrameKind frame, ViewKind kind, juce::uint32 skyTop, juce::uint32 skyLow, juce::uint32 far, juce::uint32 near, juce::uint32 frameColour)
     {
         auto& w = r.window;
         w.frame = frame; w.view = kind;
         w.skyTop = Colour (skyTop); w.skyLow = Colour (skyLow); w.far = Colour (far); w.near = Colour (near);
         w.frameColour = Colour (frameColour);
     }
-    void night (RoomSpec& r, juce::uint32 glow) { r.window.night = true; r.window.light = Colour (glow); }
-    void sunlight (RoomSpec& r, juce::uint32 colour, float strength) { r.window.light = Colour (colour); r.window.lightStrength = strength; }
+    void night (RoomDescription& r, juce::uint32 glow) { r.window.night = true; r.window.light = Colour (glow); }
+    void sunlight (RoomDescription& r, juce::uint32 colour, float strength) { r.window.light = Colour (colour); r.window.lightStrength = strength; }
 
     const juce::String rsquo = juce::String::charToString ((juce::juce_wchar) 0x2019);
 }
 
-juce::String pictureFileName (const RoomSpec& r) { return "room-" + r.file + ".jpg"; }
-juce::String pictureIdentifier (const RoomSpec& r) { return "room" + r.file.removeCharacters ("-") + "_jpg"; }
+juce::String pictureFileName (const RoomDescription& r) { return "room-" + r.file + ".jpg"; }
+juce::String pictureIdentifier (const RoomDescription& r) { return "room" + r.file.removeCharacters ("-") + "_jpg"; }
 
-std::vector<RoomSpec> roomCatalogue()
+std::vector<RoomDescription> roomCatalogue()
 {
-    std::vector<RoomSpec> rooms;
+    std::vector<RoomDescription> rooms;
 
     { // a colonial house on the isthmus: shutters open on the jungle
         auto r = room ("panama-v5", "PANAMA", 101);

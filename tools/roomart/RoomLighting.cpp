@@ -3,7 +3,7 @@
 
 namespace pellux::roomart
 {
-std::vector<Light> roomLights (const RoomSpec& room, const RoomGeometry& geo)
+std::vector<Light> roomLights (const RoomDescription& room, const RoomGeometry& geo)
 {
     std::vector<Light> lights;
     const auto& w = room.window;

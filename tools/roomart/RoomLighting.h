@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RoomGeometry.h"
-#include "RoomSpec.h"
+#include "RoomDescription.h"
 
 namespace pellux::roomart
 {
@@ -15,7 +15,7 @@ struct Light
 };
 
 // The lights a room's window and lamps give, in the (unmirrored) picture.
-std::vector<Light> roomLights (const RoomSpec& room, const RoomGeometry& geo);
+std::vector<Light> roomLights (const RoomDescription& room, const RoomGeometry& geo);
 
 // Multiplies every pixel by the ambient light plus each light's share: the soft fall-off of
 // real rooms, where corners far from any light sink into shade.

@@ -3,7 +3,7 @@
 
 namespace pellux::roomart
 {
-juce::String roomListText (const std::vector<RoomSpec>& rooms)
+juce::String roomListText (const std::vector<RoomDescription>& rooms)
 {
     // Written by hand rather than with the framework's JSON writer so the layout stays fixed:
     // two-space indent, one key per line, no space after the colon.

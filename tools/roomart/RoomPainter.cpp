@@ -24,7 +24,7 @@ namespace
         return standsOnTable (k) ? Layer::table : Layer::standing;
     }
 
-    void paintProps (Canvas& c, const RoomSpec& room, Layer layer)
+    void paintProps (Canvas& c, const RoomDescription& room, Layer layer)
     {
         std::vector<const Prop*> chosen;
         for (auto& p : room.props)
@@ -37,7 +37,7 @@ namespace
     }
 
     // Shade gathers where planes meet: along the floor, in the corners and under the ceiling.
-    void paintOcclusion (Canvas& c, const RoomSpec& room)
+    void paintOcclusion (Canvas& c, const RoomDescription& room)
     {
         const auto& geo = c.geo;
         auto edgeShade = [&] (Vec3 a, Vec3 b, Vec3 inward, float alpha)
@@ -61,7 +61,7 @@ namespace
         edgeShade ({ -W, C, D }, { W, C, D }, { 0, -0.3f, 0 }, k * 0.6f);   // under the ceiling
     }
 
-    void paintShell (Canvas& c, const RoomSpec& room)
+    void paintShell (Canvas& c, const RoomDescription& room)
     {
         const auto& geo = c.geo;
         const float H = geo.wallHeight();
@@ -89,7 +89,7 @@ namespace
     }
 
     // A glossy top mirrors the room's lights as soft streaks running toward the viewer.
-    void paintReflections (juce::Image& out, const RoomSpec& room, const RoomGeometry& geo, const std::vector<Light>& lights)
+    void paintReflections (juce::Image& out, const RoomDescription& room, const RoomGeometry& geo, const std::vector<Light>& lights)
     {
         const bool glossy = room.surface == SurfaceFinish::lacquer || room.surface == SurfaceFinish::formica
                          || room.surface == SurfaceFinish::marble || room.surface == SurfaceFinish::steel;
@@ -109,7 +109,7 @@ namespace
     }
 }
 
-juce::Image paintRoom (const RoomSpec& room)
+juce::Image paintRoom (const RoomDescription& room)
 {
     const RoomGeometry geo;
     const int size = RoomGeometry::size;

@@ -267,7 +267,7 @@ void paintWallFinish (Canvas& c, const Plane& plane, float width, float v0, floa
     c.g.restoreState();
 }
 
-void paintFloor (Canvas& c, const RoomSpec& room)
+void paintFloor (Canvas& c, const RoomDescription& room)
 {
     const auto& geo = c.geo;
     const auto plane = geo.floorPlane();
@@ -300,7 +300,7 @@ void paintFloor (Canvas& c, const RoomSpec& room)
     c.g.restoreState();
 }
 
-void paintCeiling (Canvas& c, const RoomSpec& room)
+void paintCeiling (Canvas& c, const RoomDescription& room)
 {
     const auto& geo = c.geo;
     const auto plane = geo.ceilingPlane();
@@ -322,7 +322,7 @@ void paintCeiling (Canvas& c, const RoomSpec& room)
     c.g.restoreState();
 }
 
-void paintTable (Canvas& c, const RoomSpec& room)
+void paintTable (Canvas& c, const RoomDescription& room)
 {
     const auto& geo = c.geo;
     const auto plane = geo.tablePlane();

@@ -3,7 +3,7 @@
 
 namespace pellux::roomart
 {
-void paintTableProp (Canvas& c, const RoomSpec& room, const Prop& p)
+void paintTableProp (Canvas& c, const RoomDescription& room, const Prop& p)
 {
     const auto& geo = c.geo;
     const float T = geo.tableTop, x = p.x, z = p.z, k = p.size;

@@ -138,7 +138,7 @@ namespace
     }
 }
 
-void paintWallProp (Canvas& c, const RoomSpec& room, const Prop& p)
+void paintWallProp (Canvas& c, const RoomDescription& room, const Prop& p)
 {
     const auto& geo = c.geo;
     switch (p.kind)

@@ -10,7 +10,7 @@ namespace
     constexpr float wallThickness = 0.2f;
 
     // The window's outline in (z, y), as a list of points: arched windows get a round head.
-    std::vector<juce::Point<float>> outline (const WindowSpec& w)
+    std::vector<juce::Point<float>> outline (const WindowDescription& w)
     {
         std::vector<juce::Point<float>> pts;
         const bool arched = w.frame == FrameKind::arched;
@@ -48,7 +48,7 @@ namespace
     }
 
     // Glazing bars, louvres and the like, on the glass plane.
-    void glazing (Canvas& c, const WindowSpec& w, const Plane& glass, float width, float height)
+    void glazing (Canvas& c, const WindowDescription& w, const Plane& glass, float width, float height)
     {
         auto bar = [&] (float u0, float v0, float u1, float v1, juce::Colour col) { c.fillQuad (glass, u0, v0, u1, v1, col); };
         const auto fc = w.frameColour;
@@ -116,7 +116,7 @@ namespace
     }
 }
 
-void paintWindow (Canvas& c, const RoomSpec& room)
+void paintWindow (Canvas& c, const RoomDescription& room)
 {
     const auto& w = room.window;
     if (w.view == ViewKind::none && w.frame == FrameKind::plain)
@@ -182,7 +182,7 @@ void paintWindow (Canvas& c, const RoomSpec& room)
     c.g.restoreState();
 }
 
-void paintWindowLight (Canvas& c, const RoomSpec& room)
+void paintWindowLight (Canvas& c, const RoomDescription& room)
 {
     const auto& w = room.window;
     if (w.night || w.view == ViewKind::none || w.lightStrength <= 0.0f)

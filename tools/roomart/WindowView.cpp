@@ -94,7 +94,7 @@ namespace
     }
 }
 
-void paintWindowView (Canvas& c, const WindowSpec& w, juce::Rectangle<float> area)
+void paintWindowView (Canvas& c, const WindowDescription& w, juce::Rectangle<float> area)
 {
     auto& g = c.g;
     const float horizon = area.getY() + area.getHeight() * 0.62f;

@@ -43,7 +43,7 @@ struct Finish
     juce::Colour a { 0xffd8d0c0 }, b { 0xffa09888 };
 };
 
-struct WindowSpec
+struct WindowDescription
 {
     FrameKind frame = FrameKind::plain;
     ViewKind view = ViewKind::none;
@@ -56,7 +56,7 @@ struct WindowSpec
     float lightStrength = 0.3f;
 };
 
-struct RoomSpec
+struct RoomDescription
 {
     juce::String file, label;
     juce::uint32 seed = 1;
@@ -69,7 +69,7 @@ struct RoomSpec
     juce::Colour ceiling { 0xffe8e2d8 }, trim { 0xfff2eee6 };
     bool beams = false;
 
-    WindowSpec window;
+    WindowDescription window;
 
     SurfaceFinish surface = SurfaceFinish::wood;
     juce::Colour surfaceA { 0xff7a4a2a }, surfaceB { 0xff4a2a16 };
