@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig-config fonts-dejavu-core
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps imagemagick xdotool
 )
 
 missing=()

@@ -1,6 +1,6 @@
-#include "editor/EmbeddedResource.h"
-#include "editor/LookStore.h"
-#include "editor/VarAccess.h"
+#include "editor/looks/EmbeddedResource.h"
+#include "editor/looks/LookStore.h"
+#include "editor/looks/VarAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/EmbeddedResource.h"
+#include "editor/looks/EmbeddedResource.h"
 
 #include "PelluxResources.h"
 

@@ -1,6 +1,6 @@
-#include "editor/LookStore.h"
-#include "editor/LookStoreHolder.h"
-#include "editor/VarAccess.h"
+#include "editor/looks/LookStore.h"
+#include "editor/looks/LookStoreHolder.h"
+#include "editor/looks/VarAccess.h"
 #include "tests/LookStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/VarAccess.h"
+#include "editor/looks/VarAccess.h"
 
 #include <gtest/gtest.h>
 

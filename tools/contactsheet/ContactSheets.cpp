@@ -1,7 +1,7 @@
 #include "ContactSheets.h"
 
 #include "DevicePreview.h"
-#include "editor/VarAccess.h"
+#include "editor/looks/VarAccess.h"
 
 namespace pellux::contactsheet
 {

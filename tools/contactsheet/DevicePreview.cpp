@@ -1,6 +1,6 @@
 #include "DevicePreview.h"
 
-#include "editor/VarAccess.h"
+#include "editor/looks/VarAccess.h"
 
 namespace pellux::contactsheet
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/LookStore.h"
+#include "editor/looks/LookStore.h"
 
 namespace pellux::contactsheet
 {

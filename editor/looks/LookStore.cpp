@@ -1,7 +1,7 @@
-#include "editor/LookStore.h"
+#include "editor/looks/LookStore.h"
 
-#include "editor/ClassicResources.h"
-#include "editor/VarAccess.h"
+#include "editor/looks/ClassicResources.h"
+#include "editor/looks/VarAccess.h"
 
 #include <utility>
 

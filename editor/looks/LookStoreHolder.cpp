@@ -1,6 +1,6 @@
-#include "editor/LookStoreHolder.h"
+#include "editor/looks/LookStoreHolder.h"
 
-#include "editor/LookStore.h"
+#include "editor/looks/LookStore.h"
 
 namespace pellux
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EmbeddedResource.h"
+#include "editor/looks/EmbeddedResource.h"
 
 #include <array>
 

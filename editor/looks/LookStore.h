@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/EmbeddedResource.h"
-#include "editor/LookRecord.h"
+#include "editor/looks/EmbeddedResource.h"
+#include "editor/looks/LookRecord.h"
 
 #include <memory>
 #include <vector>

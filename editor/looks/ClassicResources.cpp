@@ -1,4 +1,4 @@
-#include "editor/ClassicResources.h"
+#include "editor/looks/ClassicResources.h"
 
 #include "PelluxResources.h"
 
