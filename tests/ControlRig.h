@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/looks/LookStoreHolder.h"
 #include "processor/PelluxAudioProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -35,10 +36,13 @@ struct GestureLog final : juce::AudioProcessorParameter::Listener
     std::vector<float> values;
 };
 
-/** A headless processor with a hand-stepped undo clock. */
+/** A headless processor with a hand-stepped undo clock, and a share of the look store that frees
+    the store when the test ends, as the last editor would. */
 struct ControlRig
 {
     ControlRig();
+
+    LookStoreHolder lookStoreHolder;
 
     juce::RangedAudioParameter& parameter (const char* id);
 
