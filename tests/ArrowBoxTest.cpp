@@ -1,6 +1,7 @@
 #include "MouseEvents.h"
 
 #include "editor/looks/RoomBox.h"
+#include "editor/presets/PresetBox.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ std::unique_ptr<pellux::ArrowBox> makeBox (const juce::String& kind)
 {
     if (kind == "room")
         return std::make_unique<pellux::RoomBox>();
+
+    if (kind == "preset")
+        return std::make_unique<pellux::PresetBox>();
 
     ADD_FAILURE() << "no box " << kind;
     return nullptr;
@@ -74,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P (Room, BoxZones,
                                            ZoneCase { "room", 196, 195, Called::next, 3 },
                                            ZoneCase { "room", 150, 126, Called::open, 2 },
                                            ZoneCase { "room", 150, 127, Called::next, 3 }));
+
+INSTANTIATE_TEST_SUITE_P (Preset, BoxZones,
+                          testing::Values (ZoneCase { "preset", 262, 0, Called::previous, 1 },
+                                           ZoneCase { "preset", 262, 29, Called::previous, 1 },
+                                           ZoneCase { "preset", 262, 30, Called::open, 2 },
+                                           ZoneCase { "preset", 262, 232, Called::open, 2 },
+                                           ZoneCase { "preset", 262, 233, Called::next, 3 },
+                                           ZoneCase { "preset", 262, 261, Called::next, 3 }));
+
+TEST (BoxText, ThePresetBoxStartsAtInit)
+{
+    EXPECT_EQ (pellux::PresetBox().getText(), "Init");
+    EXPECT_TRUE (pellux::RoomBox().getText().isEmpty());
+}
 
 TEST (BoxText, EmptyCallbacksDoNothingAndTheTextIsNotTheComponentName)
 {
