@@ -1,5 +1,6 @@
 #include "editor/face/Blades.h"
 
+#include "editor/art/TurnedArt.h"
 #include "editor/looks/LookStore.h"
 
 namespace pellux
@@ -9,15 +10,30 @@ Blades::Blades() = default;
 void Blades::paint (juce::Graphics& g)
 {
     const auto& source = bladeImage != nullptr ? *bladeImage : LookStore::getShared().classicBlades;
-    const auto w = (float) getWidth();
-    const auto deviceSide = w * physicalScale (g);
-    const auto& art = reduced.forSize (source, deviceSide, deviceSide);
+    const auto k = physicalScale (g);
+    const auto side = juce::roundToInt ((float) getWidth() * k);
 
-    if (! art.isValid() || art.getWidth() < 1)
+    if (side < 1)
         return;
 
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImageTransformed (art, juce::AffineTransform::scale (w / (float) art.getWidth())
-                                     .rotated (angle * 0.017453292f, w / 2, w / 2));
+    const auto& art = reduced.forSize (source, (float) side, (float) side);
+
+    if (! art.isValid())
+        return;
+
+    if (turned.getWidth() != side)
+        turned = juce::Image (juce::Image::ARGB, side, side, false, juce::SoftwareImageType());
+
+    if (art != turnedFrom || angle != turnedAngle || turnedSide != side)
+    {
+        renderTurned (art, angle, turned);
+        turnedFrom = art;
+        turnedAngle = angle;
+        turnedSide = side;
+    }
+
+    // Drawn at one image pixel per device pixel, the turned blades are a plain blit.
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.drawImageTransformed (turned, juce::AffineTransform::scale (1.0f / k));
 }
 } // namespace pellux

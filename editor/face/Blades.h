@@ -7,7 +7,8 @@
 namespace pellux
 {
 /** The blade art, turned by angle about the centre of this square component. The art is reduced
-    once per size to about the drawn device pixels, so each frame only rotates that copy. */
+    once per size to about the drawn device pixels, and each new angle turns that copy straight into
+    a picture of the component's device pixels. */
 class Blades : public juce::Component
 {
 public:
@@ -23,6 +24,9 @@ public:
 
 private:
     ReducedArt reduced;
+    juce::Image turned, turnedFrom;
+    float turnedAngle = 0.0f;
+    int turnedSide = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Blades)
 };
