@@ -4,8 +4,8 @@
 // and the compact summary of each render that the committed reference file holds. The tests
 // compare today's engine with that file; tests/golden/ holds the program that wrote it.
 
-#include "processor/AutoPan.h"
-#include "processor/Engine.h"
+#include "processor/engine/AutoPan.h"
+#include "processor/engine/Engine.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
