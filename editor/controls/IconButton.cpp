@@ -19,8 +19,12 @@ IconButton::IconButton (int iconNumber) : icon (iconNumber) {}
 
 IconButton::~IconButton() = default;
 
+// The frame tick sets the power button's light every frame; only a change needs a repaint.
 void IconButton::setLit (bool shouldBeLit)
 {
+    if (shouldBeLit == lit)
+        return;
+
     lit = shouldBeLit;
     repaint();
 }
