@@ -243,3 +243,26 @@ TEST (HeaderKnobPaint, DrawsArtPointerAndCaptionWithTheClassicFallbackOrTheLooks
     }
 }
 } // namespace
+
+namespace
+{
+TEST (HeaderKnobPaint, ArtThatFailedToDecodeLeavesArcsPointerAndCaption)
+{
+    ControlRig rig;
+    pellux::HeaderKnob knob (rig.processor, "width", "WIDTH");
+    knob.setBounds (0, 0, 58, 74);
+    rig.setFromHost ("width", 1.0f);
+    const juce::Image failed;
+    knob.setArt (&failed, probeColour);
+
+    const auto image = snapshot (knob);
+    EXPECT_EQ (image.getPixelAt (12, 40).getAlpha(), 0);               // inside the art's square
+    EXPECT_TRUE (isOrange (headerArcPixel (image, 120.0f)));            // the value arc
+    EXPECT_TRUE (isProbeColour (pixelAtAngle (image, { 29.0f, 30.0f }, 12.0f, angleOf (1.0f))));
+    int captionPixels = 0;
+    for (int y = 58; y < 74; ++y)
+        for (int x = 0; x < 58; ++x)
+            captionPixels += image.getPixelAt (x, y).getAlpha() > 100 ? 1 : 0;
+    EXPECT_GT (captionPixels, 10);
+}
+} // namespace
