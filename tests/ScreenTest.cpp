@@ -548,6 +548,26 @@ TEST (ScreenBezel, FramesTheDisplayUnlessSwitchedOff)
     EXPECT_GT (display.getGreen(), display.getRed());
 }
 
+TEST (ScreenBezel, ClaimsToBeOpaqueOnlyWhenItCoversEveryPixel)
+{
+    // A look change can take the bezel away and bring it back.
+    ScreenRig rig;
+    for (const auto noBezel : { false, true, false })
+    {
+        rig.screen.noBezel = noBezel;
+        rig.screen.resized();
+        const auto image = rig.paint (1.5f);
+
+        auto covered = true;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                covered = covered && image.getPixelAt (x, y).getAlpha() == 255;
+
+        EXPECT_EQ (rig.screen.isOpaque(), covered) << "no bezel: " << noBezel;
+        EXPECT_EQ (covered, noBezel) << "only the bezel's rounded corners let the face show through";
+    }
+}
+
 TEST (ScreenBezel, AScreenTooSmallForADisplayShowsOnlyTheBezel)
 {
     ScreenRig rig;

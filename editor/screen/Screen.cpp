@@ -164,6 +164,10 @@ void Screen::paint (juce::Graphics& g)
 
 void Screen::resized()
 {
+    // Without the bezel's rounded corners the display covers every pixel, so the face need not
+    // be redrawn under it on each of the sixty repaints a second.
+    setOpaque (noBezel);
+
     const auto inner = innerBounds();
     const auto width = juce::jmax (2, inner.getWidth() * 2);
     const auto height = juce::jmax (2, inner.getHeight() * 2);
