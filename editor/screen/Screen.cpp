@@ -4,6 +4,8 @@
 #include "processor/ParameterIds.h"
 #include "processor/PelluxAudioProcessor.h"
 
+#include <utility>
+
 namespace pellux
 {
 namespace
@@ -132,6 +134,8 @@ void Screen::paint (juce::Graphics& g)
     juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (inner);
 
+    // Bypassed, the content is composited as one layer at 30 %, so overlapping strokes dim as a
+    // whole; background, glass and flash stay outside it. The layer is only made while bypassed.
     if (bypassed)
         g.beginTransparencyLayer (bypassedOpacity);
 
