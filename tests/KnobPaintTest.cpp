@@ -159,6 +159,27 @@ TEST (PanelKnobPaint, ArtThatFailedToDecodeDrawsOnlyThePointer)
     }
 }
 
+TEST (PanelKnobPaint, BigArtDrawnSmallIsAveragedNotAliased)
+{
+    // A one-pixel checkerboard 256 wide drawn 40 wide: sampled, it stays black and white; averaged
+    // down, it is an even grey.
+    juce::Image checker (juce::Image::ARGB, 256, 256, true);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            checker.setPixelAt (x, y, (x + y) % 2 == 0 ? juce::Colours::white : juce::Colours::black);
+
+    ControlRig rig;
+    pellux::PanelKnob knob (rig.processor, "sat", "SAT", 0, &checker, juce::Colours::transparentBlack);
+    knob.setBounds (0, 0, 40, 40);
+    for (const float scale : { 1.0f, 0.85f })
+    {
+        const auto image = snapshot (knob, scale);
+        for (int y = 4; y < image.getHeight() - 4; y += 3)
+            for (int x = 4; x < image.getWidth() - 4; x += 3)
+                EXPECT_NEAR (image.getPixelAt (x, y).getRed(), 128, 24) << x << ", " << y << " at " << scale;
+    }
+}
+
 juce::Colour headerArcPixel (const juce::Image& image, float angleDegrees)
 {
     return pixelAtAngle (image, { 29.0f, 30.0f }, 26.0f, juce::degreesToRadians (angleDegrees));
@@ -220,5 +241,28 @@ TEST (HeaderKnobPaint, DrawsArtPointerAndCaptionWithTheClassicFallbackOrTheLooks
                 captionPixels += image.getPixelAt (x, y).getAlpha() > 100 ? 1 : 0;
         EXPECT_GT (captionPixels, 20);
     }
+}
+} // namespace
+
+namespace
+{
+TEST (HeaderKnobPaint, ArtThatFailedToDecodeLeavesArcsPointerAndCaption)
+{
+    ControlRig rig;
+    pellux::HeaderKnob knob (rig.processor, "width", "WIDTH");
+    knob.setBounds (0, 0, 58, 74);
+    rig.setFromHost ("width", 1.0f);
+    const juce::Image failed;
+    knob.setArt (&failed, probeColour);
+
+    const auto image = snapshot (knob);
+    EXPECT_EQ (image.getPixelAt (12, 40).getAlpha(), 0);               // inside the art's square
+    EXPECT_TRUE (isOrange (headerArcPixel (image, 120.0f)));            // the value arc
+    EXPECT_TRUE (isProbeColour (pixelAtAngle (image, { 29.0f, 30.0f }, 12.0f, angleOf (1.0f))));
+    int captionPixels = 0;
+    for (int y = 58; y < 74; ++y)
+        for (int x = 0; x < 58; ++x)
+            captionPixels += image.getPixelAt (x, y).getAlpha() > 100 ? 1 : 0;
+    EXPECT_GT (captionPixels, 10);
 }
 } // namespace

@@ -41,10 +41,11 @@ struct KnobRig : ControlRig
         const auto at = mouseAt (knob, { 30.0f, 30.0f });
         knob.mouseDown (at);
         knob.mouseUp (at);
+        // The framework's order: the second release comes before the double-click.
         const auto second = mouseAt (knob, { 30.0f, 30.0f }, { 30.0f, 30.0f }, 2);
         knob.mouseDown (second);
-        knob.mouseDoubleClick (second);
         knob.mouseUp (second);
+        knob.mouseDoubleClick (second);
     }
 
     float parameterValue() { return parameter (parameterId).getValue(); }
@@ -260,7 +261,7 @@ TEST (KnobDoubleClick, ResetsToTheDefaultAsOneCompleteGestureOfItsOwn)
     EXPECT_FLOAT_EQ (rig.knob.getValue(), 1.0f);
     EXPECT_FLOAT_EQ (rig.parameterValue(), 1.0f);
     EXPECT_TRUE (rig.log.balancedAndFlat());
-    // The two presses open and close a gesture each; the reset is the one that carries the change.
+    // The two clicks open and close an empty gesture each; the reset is the one that carries the change.
     EXPECT_EQ (rig.log.begins(), 3);
     EXPECT_EQ (rig.log.values.size(), 1u);
     EXPECT_FALSE (rig.knob.isDragging());

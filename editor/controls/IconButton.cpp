@@ -15,12 +15,16 @@ namespace
     }
 } // namespace
 
-IconButton::IconButton (int iconNumber) : icon (iconNumber) {}
+IconButton::IconButton (int icon) : iconShape (iconPath (icon)) {}
 
 IconButton::~IconButton() = default;
 
+// The frame tick sets the power button's light every frame; only a change needs a repaint.
 void IconButton::setLit (bool shouldBeLit)
 {
+    if (shouldBeLit == lit)
+        return;
+
     lit = shouldBeLit;
     repaint();
 }
@@ -89,7 +93,7 @@ void IconButton::paint (juce::Graphics& g)
 
     const auto iconColour = lit ? Palette::accentOrange : hover ? juce::Colour (0xffe8edf5) : Palette::labelGrey;
     g.setColour (faded (iconColour, active));
-    g.strokePath (iconPath (icon),
+    g.strokePath (iconShape,
                   juce::PathStrokeType (2.2f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded),
                   juce::AffineTransform::translation (b.getCentreX() - 12.0f, b.getCentreY() - 12.0f));
 }

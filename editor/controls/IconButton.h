@@ -33,10 +33,10 @@ public:
 
 private:
     bool lit = false;
-    int icon;
     bool hover = false;
     bool pressed = false;
     bool active = true;
+    const juce::Path iconShape; // the icon number's path, made once
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (IconButton)
 };

@@ -110,9 +110,6 @@ void KnobBase::mouseDoubleClick (const juce::MouseEvent&)
     if (disabled)
         return;
 
-    // The second press of the double-click opened a drag; close it so the reset is a gesture of its
-    // own rather than one nested inside the press's.
-    endDrag();
     processor.pushUndoState();
     setNormalised (parameter.getDefaultValue(), false);
 }
