@@ -7,8 +7,10 @@
 // Every test runs with HOME in a fresh temporary folder, so nothing touches a real preset folder.
 int main (int argc, char** argv)
 {
+    // A name of its own: ctest starts many of these processes at once, and a name merely checked
+    // to be free could be taken by two of them.
     const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("pellux-test-home", "", false);
+                          .getChildFile ("pellux-test-home-" + juce::Uuid().toString());
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
