@@ -1,5 +1,5 @@
 #include "MouseEvents.h"
-#include "PresetBrowsingFixture.h"
+#include "FaceFixture.h"
 
 namespace
 {
@@ -18,9 +18,7 @@ struct OpenPanel : PresetBrowsingFixture
         ASSERT_TRUE (presetPanel.isVisible());
     }
 
-    void pressAt (juce::Component& component, juce::Point<float> p) { pellux::test::pressAt (component, p.x, p.y); }
-    using PresetBrowsingFixture::captionOf;
-    static void pressAt (juce::Component& component, float x, float y) { pellux::test::pressAt (component, x, y); }
+    void press (juce::Point<float> p) { pressAt (presetPanel, p.x, p.y); }
     void moveTo (juce::Point<float> p) { pellux::test::moveTo (presetPanel, p.x, p.y); }
 };
 
@@ -31,11 +29,11 @@ TEST_F (OpenPanel, TheFirstPressOnTheTrashArmsTheSecondDeletesAndThePanelStaysOp
     moveTo (trashOf (beta));
     EXPECT_TRUE (presetPanel.isHoverOnTrash());
 
-    pressAt (presetPanel, trashOf (beta));
+    press (trashOf (beta));
     EXPECT_EQ (presetPanel.getArmedRow(), beta);
     EXPECT_TRUE (folder.getChildFile ("Beta.xml").existsAsFile());
 
-    pressAt (presetPanel, trashOf (beta));
+    press (trashOf (beta));
     EXPECT_FALSE (folder.getChildFile ("Beta.xml").exists());
     EXPECT_TRUE (presetPanel.isVisible());
     EXPECT_EQ (presetPanel.getArmedRow(), -1);
@@ -62,7 +60,7 @@ class Disarm : public OpenPanel, public testing::WithParamInterface<DisarmingMov
 TEST_P (Disarm, MovingOffTheArmedRowDisarmsItAndTheNextTrashPressArmsAgain)
 {
     const auto beta = rowNamed ("Beta");
-    pressAt (presetPanel, trashOf (beta));
+    press (trashOf (beta));
     ASSERT_EQ (presetPanel.getArmedRow(), beta);
 
     moveTo (GetParam().to (*this));
@@ -70,7 +68,7 @@ TEST_P (Disarm, MovingOffTheArmedRowDisarmsItAndTheNextTrashPressArmsAgain)
 
     moveTo (trashOf (beta));
     EXPECT_EQ (presetPanel.getArmedRow(), -1) << "coming back does not re-arm";
-    pressAt (presetPanel, trashOf (beta));
+    press (trashOf (beta));
     EXPECT_EQ (presetPanel.getArmedRow(), beta);
     EXPECT_TRUE (folder.getChildFile ("Beta.xml").existsAsFile()) << "a disarmed row is armed again, not deleted";
 }
@@ -84,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P (Table, Disarm,
 TEST_F (OpenPanel, StayingOnTheArmedRowKeepsItArmedAndLeavingTheComponentDisarms)
 {
     const auto beta = rowNamed ("Beta");
-    pressAt (presetPanel, trashOf (beta));
+    press (trashOf (beta));
     moveTo (captionOf (beta));
     EXPECT_EQ (presetPanel.getArmedRow(), beta);
     EXPECT_FALSE (presetPanel.isHoverOnTrash());
@@ -97,8 +95,8 @@ TEST_F (OpenPanel, StayingOnTheArmedRowKeepsItArmedAndLeavingTheComponentDisarms
 TEST_F (OpenPanel, APressOnTheArmedRowsCaptionLoadsThatPresetAndCloses)
 {
     const auto beta = rowNamed ("Beta");
-    pressAt (presetPanel, trashOf (beta));
-    pressAt (presetPanel, captionOf (beta));
+    press (trashOf (beta));
+    press (captionOf (beta));
 
     EXPECT_FALSE (presetPanel.isVisible());
     EXPECT_TRUE (folder.getChildFile ("Beta.xml").existsAsFile());
@@ -127,7 +125,7 @@ TEST_P (PickFactory, LoadsClosesAndAnchorsEveryRowButInit)
     while (rows[row].kind != Kind::factory || rows[row].factoryIndex != GetParam().factoryIndex)
         ++row;
 
-    pressAt (presetPanel, captionOf (row));
+    press (captionOf (row));
 
     EXPECT_FALSE (presetPanel.isVisible());
     EXPECT_EQ (processor.getPresetName(), GetParam().loaded);
@@ -149,7 +147,7 @@ TEST_F (OpenPanel, PressesOnHeadingsRulesAndMarginsDoNothingAndOutsideTheCardClo
 
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].kind == Kind::header || rows[i].kind == Kind::separator)
-            pressAt (presetPanel, captionOf (i));
+            press (captionOf (i));
 
     pressAt (presetPanel, (float) card.getX() + 3.0f, (float) card.getY() + 3.0f);
     pressAt (presetPanel, (float) card.getRight() - 2.0f, (float) card.getBottom() - 2.0f);
@@ -173,8 +171,8 @@ TEST_F (OpenPanel, TheDeleteCallbackSeesItsNameAfterTheRefresh)
     };
 
     const auto gamma = rowNamed ("Gamma");
-    pressAt (presetPanel, trashOf (gamma));
-    pressAt (presetPanel, trashOf (gamma));
+    press (trashOf (gamma));
+    press (trashOf (gamma));
     EXPECT_EQ (seen, "Gamma");
 }
 
@@ -184,8 +182,8 @@ TEST_F (OpenPanel, AnotherInstanceDeletingAFileLeavesThePanelsSnapshotUntilARefr
     EXPECT_GE (rowNamed ("Alpha"), 0);
 
     // Deleting a file that is already gone deletes nothing and refills the panel from the folder.
-    pressAt (presetPanel, trashOf (rowNamed ("Alpha")));
-    pressAt (presetPanel, trashOf (rowNamed ("Alpha")));
+    press (trashOf (rowNamed ("Alpha")));
+    press (trashOf (rowNamed ("Alpha")));
     EXPECT_EQ (rowNamed ("Alpha"), -1);
     EXPECT_GE (rowNamed ("Beta"), 0);
 }

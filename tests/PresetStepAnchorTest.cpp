@@ -14,7 +14,8 @@ void step (PelluxAudioProcessor& processor, int delta)
     juce::Component face;
     pellux::PresetBox box;
     pellux::PresetPanel panel;
-    pellux::PresetBrowsing (processor, box, panel, face).stepPreset (delta);
+    pellux::SaveSheet sheet;
+    pellux::PresetBrowsing (processor, box, panel, sheet, face).stepPreset (delta);
 }
 
 TEST_F (StepAnchor, FromNoAnchorNextIsTheFirstFactoryPresetAndPreviousTheLastEntry)

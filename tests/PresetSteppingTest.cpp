@@ -1,5 +1,5 @@
 #include "MouseEvents.h"
-#include "PresetBrowsingFixture.h"
+#include "FaceFixture.h"
 
 namespace
 {

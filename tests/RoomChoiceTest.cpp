@@ -1,5 +1,5 @@
 #include "MouseEvents.h"
-#include "RoomFixture.h"
+#include "FaceFixture.h"
 
 #include "editor/looks/VarAccess.h"
 

@@ -5,8 +5,8 @@
 namespace pellux
 {
 PresetBrowsing::PresetBrowsing (PelluxAudioProcessor& processorToUse, PresetBox& box, PresetPanel& panel,
-                                juce::Component& repaintTarget)
-    : processor (processorToUse), presetBox (box), presetPanel (panel), face (repaintTarget)
+                                SaveSheet& sheet, juce::Component& repaintTarget)
+    : processor (processorToUse), presetBox (box), presetPanel (panel), saveSheet (sheet), face (repaintTarget)
 {
 }
 
@@ -15,6 +15,7 @@ void PresetBrowsing::installCallbacks()
     presetBox.onPrevious = [this] { stepPreset (-1); };
     presetBox.onNext = [this] { stepPreset (1); };
     presetBox.onOpen = [this] { openPresetPanel(); };
+    saveSheet.onSave = [this] (const juce::String& name) { return savePreset (name); };
 }
 
 void PresetBrowsing::stepPreset (int delta)
@@ -82,5 +83,18 @@ void PresetBrowsing::refreshPresetBox()
 {
     presetBox.setName (processor.getPresetName());
     face.repaint();
+}
+
+void PresetBrowsing::openSaveSheet()
+{
+    saveSheet.open (processor.getPresetName());
+}
+
+bool PresetBrowsing::savePreset (const juce::String& name)
+{
+    // A refused name or a failed write leaves the old name and state; the box shows whichever holds.
+    const auto saved = processor.saveUserPreset (name);
+    refreshPresetBox();
+    return saved;
 }
 } // namespace pellux
