@@ -24,7 +24,7 @@ juce::Image patternArt (int side)
 juce::Image turned (const juce::Image& art, float angle, int side)
 {
     juce::Image dest (juce::Image::ARGB, side, side, true);
-    pellux::renderTurned (art, angle, dest);
+    pellux::renderTurned (art, angle, (float) side, { side / 2.0f, side / 2.0f }, dest);
     return dest;
 }
 
@@ -70,6 +70,31 @@ TEST_P (TurnedArt, MatchesTheFrameworksRotatedDraw)
 
 INSTANTIATE_TEST_SUITE_P (Angles, TurnedArt, testing::Values (0.0f, 17.5f, 90.0f, 200.0f, 359.99f));
 
+// A disc off the pixel grid, as the blades land wherever the window's scale puts them.
+TEST (TurnedArtPlacement, ADiscBetweenPixelsMatchesTheFrameworkThere)
+{
+    const auto art = patternArt (240);
+    juce::Image mine (juce::Image::ARGB, 200, 200, true);
+    pellux::renderTurned (art, 33.0f, 171.3f, { 97.25f, 101.5f }, mine);
+
+    juce::Image framework (juce::Image::ARGB, 200, 200, true);
+    {
+        juce::Graphics g (framework);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.drawImageTransformed (art, juce::AffineTransform::scale (171.3f / 240.0f)
+                                         .rotated (33.0f * 0.017453292f, 171.3f / 2, 171.3f / 2)
+                                         .translated (97.25f - 171.3f / 2, 101.5f - 171.3f / 2));
+    }
+
+    int largest = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (std::hypot (x + 0.5 - 97.25, y + 0.5 - 101.5) < 171.3 / 2 - 2)
+                largest = std::max (largest, std::abs (mine.getPixelAt (x, y).getRed() - framework.getPixelAt (x, y).getRed()));
+    EXPECT_LE (largest, 6);
+    EXPECT_EQ (mine.getPixelAt (5, 5).getAlpha(), 0);
+}
+
 TEST (TurnedArtDirection, APositiveAngleTurnsClockwise)
 {
     const auto out = turned (patternArt (200), 90.0f, 200);
@@ -82,7 +107,7 @@ TEST (TurnedArtDisc, OnlyTheInscribedDiscIsDrawn)
 {
     auto dest = juce::Image (juce::Image::ARGB, 100, 100, true);
     dest.clear (dest.getBounds(), juce::Colours::red);
-    pellux::renderTurned (patternArt (100), 45.0f, dest);
+    pellux::renderTurned (patternArt (100), 45.0f, 100.0f, { 50.0f, 50.0f }, dest);
     EXPECT_EQ (dest.getPixelAt (0, 0).getAlpha(), 0) << "a corner is cleared, not left as it was";
     EXPECT_EQ (dest.getPixelAt (95, 8).getAlpha(), 0);
     EXPECT_GT (dest.getPixelAt (50, 50).getAlpha(), 0);
@@ -92,7 +117,7 @@ TEST (TurnedArtDisc, MissingArtClearsThePicture)
 {
     auto dest = juce::Image (juce::Image::ARGB, 40, 40, true);
     dest.clear (dest.getBounds(), juce::Colours::red);
-    pellux::renderTurned ({}, 10.0f, dest);
+    pellux::renderTurned ({}, 10.0f, 40.0f, { 20.0f, 20.0f }, dest);
     EXPECT_EQ (dest.getPixelAt (20, 20).getAlpha(), 0);
 }
 } // namespace

@@ -34,42 +34,41 @@ inline juce::uint32 bilinear (juce::uint32 a, juce::uint32 b, juce::uint32 c, ju
 }
 } // namespace
 
-void renderTurned (const juce::Image& art, float angleDegrees, juce::Image& dest)
+void renderTurned (const juce::Image& art, float angleDegrees, float diameter, juce::Point<float> centre, juce::Image& dest)
 {
-    const int side = dest.getWidth();
-    jassert (dest.getHeight() == side && dest.getFormat() == juce::Image::ARGB);
+    jassert (dest.getFormat() == juce::Image::ARGB);
 
     const juce::Image::BitmapData out (dest, juce::Image::BitmapData::writeOnly);
+    const auto width = dest.getWidth(), height = dest.getHeight();
 
-    if (! art.isValid() || art.getFormat() != juce::Image::ARGB || art.getWidth() < 1 || side < 1)
+    if (! art.isValid() || art.getFormat() != juce::Image::ARGB || art.getWidth() < 1 || ! (diameter > 0))
     {
-        for (int y = 0; y < side; ++y)
-            std::memset (out.getLinePointer (y), 0, (size_t) side * 4);
+        for (int y = 0; y < height; ++y)
+            std::memset (out.getLinePointer (y), 0, (size_t) width * 4);
         return;
     }
 
     const juce::Image::BitmapData src (art, juce::Image::BitmapData::readOnly);
     const auto radians = (double) angleDegrees * 0.017453292;
-    const auto perPixel = (double) art.getWidth() / side; // art pixels per dest pixel
+    const auto perPixel = (double) art.getWidth() / diameter; // art pixels per dest pixel
     const auto c = std::cos (radians) * perPixel, s = std::sin (radians) * perPixel;
-    const auto centre = side / 2.0;
     const auto artCentreX = art.getWidth() / 2.0, artCentreY = art.getHeight() / 2.0;
-    const auto radius = side / 2.0;
+    const auto radius = diameter / 2.0;
 
     // Pixel centres are sampled: dest (x + 0.5, y + 0.5) maps back through the inverse turn to the art,
     // whose pixel i covers [i, i + 1); the bilinear taps sit half a pixel lower.
-    for (int y = 0; y < side; ++y)
+    for (int y = 0; y < height; ++y)
     {
         auto* line = reinterpret_cast<juce::uint32*> (out.getLinePointer (y));
-        const auto dy = y + 0.5 - centre;
+        const auto dy = y + 0.5 - centre.y;
         const auto halfChord = std::sqrt (juce::jmax (0.0, radius * radius - dy * dy));
-        const auto first = juce::jlimit (0, side, (int) std::ceil (centre - halfChord - 0.5));
-        const auto last = juce::jlimit (0, side, (int) std::floor (centre + halfChord - 0.5) + 1);
+        const auto first = juce::jlimit (0, width, (int) std::ceil (centre.x - halfChord - 0.5));
+        const auto last = juce::jlimit (first, width, (int) std::floor (centre.x + halfChord - 0.5) + 1);
 
         std::memset (line, 0, (size_t) first * 4);
-        std::memset (line + last, 0, (size_t) (side - last) * 4);
+        std::memset (line + last, 0, (size_t) (width - last) * 4);
 
-        const auto dx = first + 0.5 - centre;
+        const auto dx = first + 0.5 - centre.x;
         auto u = (juce::int64) std::llround ((artCentreX + dx * c + dy * s - 0.5) * one);
         auto v = (juce::int64) std::llround ((artCentreY - dx * s + dy * c - 0.5) * one);
         const auto du = (juce::int64) std::llround (c * one), dv = (juce::int64) std::llround (-s * one);

@@ -1,39 +1,66 @@
 #include "editor/face/Blades.h"
 
+#include "editor/art/Composite.h"
 #include "editor/art/TurnedArt.h"
 #include "editor/looks/LookStore.h"
 
+#include <cmath>
+
 namespace pellux
 {
-Blades::Blades() = default;
+Blades::Blades (CachedLayer& behindToUse, CachedLayer& inFrontToUse) : behind (behindToUse), inFront (inFrontToUse)
+{
+    setOpaque (true);
+}
+
+const juce::Image& Blades::turnedBlades (juce::Point<float> centre, float diameter, int width, int height)
+{
+    const auto& source = bladeImage != nullptr ? *bladeImage : LookStore::getShared().classicBlades;
+    const auto& art = reduced.forSize (source, diameter, diameter);
+
+    if (turned.getWidth() != width || turned.getHeight() != height)
+    {
+        turned = juce::Image (juce::Image::ARGB, width, height, false, juce::SoftwareImageType());
+        turnedFrom = {};
+    }
+
+    if (art != turnedFrom || angle != turnedAngle || centre != turnedCentre || diameter != turnedDiameter)
+    {
+        renderTurned (art, angle, diameter, centre, turned);
+        turnedFrom = art;
+        turnedAngle = angle;
+        turnedCentre = centre;
+        turnedDiameter = diameter;
+    }
+
+    return turned;
+}
 
 void Blades::paint (juce::Graphics& g)
 {
-    const auto& source = bladeImage != nullptr ? *bladeImage : LookStore::getShared().classicBlades;
     const auto k = physicalScale (g);
-    const auto side = juce::roundToInt ((float) getWidth() * k);
-
-    if (side < 1)
+    if (! (k > 0.0f))
         return;
 
-    const auto& art = reduced.forSize (source, (float) side, (float) side);
+    // The square in the layers' device pixels, whole pixels outwards.
+    const auto b = getBounds().toFloat() * k;
+    const auto left = (int) std::floor (b.getX()), top = (int) std::floor (b.getY());
+    const auto width = (int) std::ceil (b.getRight()) - left, height = (int) std::ceil (b.getBottom()) - top;
 
-    if (! art.isValid())
+    if (width < 1 || height < 1)
         return;
 
-    if (turned.getWidth() != side)
-        turned = juce::Image (juce::Image::ARGB, side, side, false, juce::SoftwareImageType());
+    if (composed.getWidth() != width || composed.getHeight() != height)
+        composed = juce::Image (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
 
-    if (art != turnedFrom || angle != turnedAngle || turnedSide != side)
-    {
-        renderTurned (art, angle, turned);
-        turnedFrom = art;
-        turnedAngle = angle;
-        turnedSide = side;
-    }
+    copyArea (composed, behind.imageAt (k), { left, top });
+    blendOver (composed, turnedBlades (b.getCentre() - juce::Point<float> ((float) left, (float) top), b.getWidth(), width, height), {});
+    blendOver (composed, inFront.imageAt (k), { -left, -top });
 
-    // Drawn at one image pixel per device pixel, the turned blades are a plain blit.
+    // Placed at a whole device pixel of the layers' grid, the picture lines up with what the face and
+    // the front draw around it and is copied without resampling.
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageTransformed (turned, juce::AffineTransform::scale (1.0f / k));
+    g.drawImageTransformed (composed, juce::AffineTransform::scale (1.0f / k)
+                                          .translated ((float) left / k - (float) getX(), (float) top / k - (float) getY()));
 }
 } // namespace pellux

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/art/ReducedArt.h"
+#include "editor/face/CachedLayer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,11 +9,17 @@ namespace pellux
 {
 /** The blade art, turned by angle about the centre of this square component. The art is reduced
     once per size to about the drawn device pixels, and each new angle turns that copy straight into
-    a picture of the component's device pixels. */
+    a picture of the component's device pixels.
+
+    The blades turn every frame between the face's picture and the device front, both cached layers.
+    So the square is painted here whole: the face picture, the blades and the front composed in one
+    opaque image that lands on the device grid as a plain copy. The face and the front leave the
+    square to it. */
 class Blades : public juce::Component
 {
 public:
-    Blades();
+    /** behind and inFront are the face's layers, in the coordinates of this component's parent. */
+    Blades (CachedLayer& behind, CachedLayer& inFront);
 
     void paint (juce::Graphics& g) override;
 
@@ -23,10 +30,15 @@ public:
     float angle = 0.0f;
 
 private:
+    /** The blades turned into a picture of width x height device pixels, centred on centre. */
+    const juce::Image& turnedBlades (juce::Point<float> centre, float diameter, int width, int height);
+
+    CachedLayer& behind;
+    CachedLayer& inFront;
     ReducedArt reduced;
-    juce::Image turned, turnedFrom;
-    float turnedAngle = 0.0f;
-    int turnedSide = 0;
+    juce::Image turned, turnedFrom, composed;
+    float turnedAngle = 0.0f, turnedDiameter = 0.0f;
+    juce::Point<float> turnedCentre;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Blades)
 };

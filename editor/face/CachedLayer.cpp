@@ -6,8 +6,9 @@
 
 namespace pellux
 {
-CachedLayer::CachedLayer (int width, int height, bool opaque)
-    : logicalWidth (width), logicalHeight (height), format (opaque ? juce::Image::RGB : juce::Image::ARGB)
+CachedLayer::CachedLayer (int width, int height, bool opaque, Painter paintLayer)
+    : logicalWidth (width), logicalHeight (height), format (opaque ? juce::Image::RGB : juce::Image::ARGB),
+      painter (std::move (paintLayer))
 {
 }
 
@@ -16,12 +17,8 @@ void CachedLayer::invalidate() noexcept
     stale = true;
 }
 
-void CachedLayer::draw (juce::Graphics& g, const std::function<void (juce::Graphics&)>& paintLayer)
+const juce::Image& CachedLayer::imageAt (float k)
 {
-    const auto k = physicalScale (g);
-    if (! (k > 0.0f))
-        return;
-
     if (stale || k != scale || ! image.isValid())
     {
         const auto width = (int) std::ceil ((float) logicalWidth * k);
@@ -33,14 +30,25 @@ void CachedLayer::draw (juce::Graphics& g, const std::function<void (juce::Graph
         image.clear (image.getBounds());
         juce::Graphics layer (image);
         layer.addTransform (juce::AffineTransform::scale (k));
-        paintLayer (layer);
+        painter (layer);
         scale = k;
         stale = false;
     }
 
+    return image;
+}
+
+void CachedLayer::draw (juce::Graphics& g)
+{
+    const auto k = physicalScale (g);
+    if (! (k > 0.0f))
+        return;
+
+    const auto& picture = imageAt (k);
+
     // Scaled by exactly 1 / k the image meets the device grid one to one, and the renderer blits it.
     juce::Graphics::ScopedSaveState saved (g);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / k));
+    g.drawImageTransformed (picture, juce::AffineTransform::scale (1.0f / k));
 }
 } // namespace pellux

@@ -12,23 +12,27 @@ namespace pellux
 class CachedLayer
 {
 public:
-    /** The layer covers (0, 0, width, height) of the logical units it is drawn in. An opaque layer
-        paints every pixel, so it is kept without alpha and copied rather than blended. */
-    CachedLayer (int width, int height, bool opaque);
+    using Painter = std::function<void (juce::Graphics&)>;
 
-    /** The next draw paints the layer again. */
+    /** The layer covers (0, 0, width, height) of the logical units it is drawn in; paintLayer draws
+        it there onto a cleared image. An opaque layer paints every pixel, so it is kept without
+        alpha and copied rather than blended. */
+    CachedLayer (int width, int height, bool opaque, Painter paintLayer);
+
+    /** The next use paints the layer again. */
     void invalidate() noexcept;
 
-    /** Draws the layer into g (in the layer's logical units), first painting it with paintLayer when
-        it is stale. paintLayer draws in logical units onto a cleared image. */
-    void draw (juce::Graphics& g, const std::function<void (juce::Graphics&)>& paintLayer);
+    /** The layer at k device pixels per logical unit, painted first when stale. Its pixel (0, 0) is
+        the logical origin. */
+    const juce::Image& imageAt (float k);
 
-    /** The device pixel scale the layer was last painted at; 0 before the first draw. */
-    float paintedScale() const noexcept { return scale; }
+    /** Draws the layer into g, in the layer's logical units. */
+    void draw (juce::Graphics& g);
 
 private:
     int logicalWidth, logicalHeight;
     juce::Image::PixelFormat format;
+    Painter painter;
     juce::Image image;
     float scale = 0.0f;
     bool stale = true;

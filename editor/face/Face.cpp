@@ -30,7 +30,8 @@ Face::Front::Front (Face& owner) : face (owner)
 
 void Face::Front::paint (juce::Graphics& g)
 {
-    face.frontLayer.draw (g, [this] (juce::Graphics& layer) { face.paintFront (layer); });
+    g.excludeClipRegion (face.blades.getBounds()); // the blades paint the front over themselves
+    face.frontLayer.draw (g);
 }
 
 Face::Face (PelluxAudioProcessor& processorToUse)
@@ -335,7 +336,7 @@ void Face::paint (juce::Graphics& g)
         backdrop.invalidate();
     }
 
-    backdrop.draw (g, [this] (juce::Graphics& layer) { paintBackdrop (layer); });
+    backdrop.draw (g);
 }
 
 void Face::paintBackdrop (juce::Graphics& g)

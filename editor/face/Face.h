@@ -91,8 +91,12 @@ private:
     LookStore* lookStore;
     FaceGeometry geometry;
 
+    // What stays the same from frame to frame: the face's own picture and the device front.
+    CachedLayer backdrop { 860, 981, true, [this] (juce::Graphics& g) { paintBackdrop (g); } };
+    CachedLayer frontLayer { 860, 981, false, [this] (juce::Graphics& g) { paintFront (g); } };
+
 public:
-    Blades blades;
+    Blades blades { backdrop, frontLayer };
     Front front;
     IconButton bypassButton { 0 }, savePresetButton { 1 }, undoButton { 2 }, redoButton { 3 };
     HeaderKnob widthKnob, mixKnob, outputKnob;
@@ -134,7 +138,6 @@ private:
     std::atomic<float>& modeValue;
     std::atomic<float>& panModeValue;
 
-    CachedLayer backdrop { 860, 981, true }, frontLayer { 860, 981, false };
     juce::Image roomShown; // the room picture the cached backdrop was painted with
     ReducedArt logoArt, roomArt, shadeArt, neckArt, neckPartArt, baseArt, guardArt;
 
