@@ -6,7 +6,9 @@
 
 namespace
 {
-// Art with a distinct, smoothly varying colour everywhere and a bright spot above its centre.
+const juce::Colour background { 0xff203040 };
+
+// Art with a distinct, smoothly varying colour and alpha everywhere and a bright spot above its centre.
 juce::Image patternArt (int side)
 {
     juce::Image art (juce::Image::ARGB, side, side, true);
@@ -21,37 +23,51 @@ juce::Image patternArt (int side)
     return art;
 }
 
-juce::Image turned (const juce::Image& art, float angle, int side)
+juce::Image backgroundOf (int width, int height)
 {
-    juce::Image dest (juce::Image::ARGB, side, side, true);
-    pellux::renderTurned (art, angle, (float) side, { side / 2.0f, side / 2.0f }, dest);
+    juce::Image image (juce::Image::RGB, width, height, false);
+    image.clear (image.getBounds(), background);
+    return image;
+}
+
+struct Disc
+{
+    int width, height;
+    float diameter;
+    juce::Point<float> centre;
+};
+
+juce::Image turned (const juce::Image& art, float angle, const Disc& disc)
+{
+    auto dest = backgroundOf (disc.width, disc.height);
+    pellux::blendTurned (art, angle, disc.diameter, disc.centre, dest);
     return dest;
 }
 
 // The framework's rotated draw of the same art, as the blades would draw it without the shortcut.
-juce::Image turnedByFramework (const juce::Image& art, float angle, int side)
+juce::Image turnedByFramework (const juce::Image& art, float angle, const Disc& disc)
 {
-    juce::Image dest (juce::Image::ARGB, side, side, true);
+    auto dest = backgroundOf (disc.width, disc.height);
     juce::Graphics g (dest);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImageTransformed (art, juce::AffineTransform::scale ((float) side / (float) art.getWidth())
-                                     .rotated (angle * 0.017453292f, (float) side / 2, (float) side / 2));
+    g.drawImageTransformed (art, juce::AffineTransform::scale (disc.diameter / (float) art.getWidth())
+                                     .rotated (angle * 0.017453292f, disc.diameter / 2, disc.diameter / 2)
+                                     .translated (disc.centre.x - disc.diameter / 2, disc.centre.y - disc.diameter / 2));
     return dest;
 }
 
-int largestDifferenceInsideTheDisc (const juce::Image& a, const juce::Image& b)
+int largestDifferenceInside (const juce::Image& a, const juce::Image& b, const Disc& disc)
 {
-    const auto side = a.getWidth();
-    const auto radius = side / 2.0 - 2; // the disc's rim is anti-aliased differently
+    const auto radius = disc.diameter / 2.0 - 2; // the disc's rim is anti-aliased differently
     int largest = 0;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x)
         {
-            if (std::hypot (x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) > radius)
+            if (std::hypot (x + 0.5 - disc.centre.x, y + 0.5 - disc.centre.y) > radius)
                 continue;
             const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            largest = std::max ({ largest, std::abs (p.getAlpha() - q.getAlpha()), std::abs (p.getRed() - q.getRed()),
-                                  std::abs (p.getGreen() - q.getGreen()), std::abs (p.getBlue() - q.getBlue()) });
+            largest = std::max ({ largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                  std::abs (p.getBlue() - q.getBlue()) });
         }
     return largest;
 }
@@ -60,64 +76,36 @@ class TurnedArt : public testing::TestWithParam<float>
 {
 };
 
+// Whole-pixel and in-between centres, a disc filling its square and one smaller than the art.
 TEST_P (TurnedArt, MatchesTheFrameworksRotatedDraw)
 {
     const auto art = patternArt (240);
-    for (const int side : { 240, 171 })
-        EXPECT_LE (largestDifferenceInsideTheDisc (turned (art, GetParam(), side), turnedByFramework (art, GetParam(), side)), 6)
-            << GetParam() << " degrees at " << side;
+    for (const auto& disc : { Disc { 240, 240, 240.0f, { 120.0f, 120.0f } }, Disc { 200, 190, 171.3f, { 97.25f, 101.5f } } })
+        EXPECT_LE (largestDifferenceInside (turned (art, GetParam(), disc), turnedByFramework (art, GetParam(), disc), disc), 6)
+            << GetParam() << " degrees, diameter " << disc.diameter;
 }
 
 INSTANTIATE_TEST_SUITE_P (Angles, TurnedArt, testing::Values (0.0f, 17.5f, 90.0f, 200.0f, 359.99f));
 
-// A disc off the pixel grid, as the blades land wherever the window's scale puts them.
-TEST (TurnedArtPlacement, ADiscBetweenPixelsMatchesTheFrameworkThere)
-{
-    const auto art = patternArt (240);
-    juce::Image mine (juce::Image::ARGB, 200, 200, true);
-    pellux::renderTurned (art, 33.0f, 171.3f, { 97.25f, 101.5f }, mine);
-
-    juce::Image framework (juce::Image::ARGB, 200, 200, true);
-    {
-        juce::Graphics g (framework);
-        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-        g.drawImageTransformed (art, juce::AffineTransform::scale (171.3f / 240.0f)
-                                         .rotated (33.0f * 0.017453292f, 171.3f / 2, 171.3f / 2)
-                                         .translated (97.25f - 171.3f / 2, 101.5f - 171.3f / 2));
-    }
-
-    int largest = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x)
-            if (std::hypot (x + 0.5 - 97.25, y + 0.5 - 101.5) < 171.3 / 2 - 2)
-                largest = std::max (largest, std::abs (mine.getPixelAt (x, y).getRed() - framework.getPixelAt (x, y).getRed()));
-    EXPECT_LE (largest, 6);
-    EXPECT_EQ (mine.getPixelAt (5, 5).getAlpha(), 0);
-}
-
 TEST (TurnedArtDirection, APositiveAngleTurnsClockwise)
 {
-    const auto out = turned (patternArt (200), 90.0f, 200);
+    const auto out = turned (patternArt (200), 90.0f, { 200, 200, 200.0f, { 100.0f, 100.0f } });
     // The spot above the centre ends up right of it.
     EXPECT_GT (out.getPixelAt (170, 100).getBrightness(), 0.95f);
     EXPECT_LT (out.getPixelAt (30, 100).getBrightness(), 0.9f);
 }
 
-TEST (TurnedArtDisc, OnlyTheInscribedDiscIsDrawn)
+TEST (TurnedArtDisc, OnlyTheDiscIsTouched)
 {
-    auto dest = juce::Image (juce::Image::ARGB, 100, 100, true);
-    dest.clear (dest.getBounds(), juce::Colours::red);
-    pellux::renderTurned (patternArt (100), 45.0f, 100.0f, { 50.0f, 50.0f }, dest);
-    EXPECT_EQ (dest.getPixelAt (0, 0).getAlpha(), 0) << "a corner is cleared, not left as it was";
-    EXPECT_EQ (dest.getPixelAt (95, 8).getAlpha(), 0);
-    EXPECT_GT (dest.getPixelAt (50, 50).getAlpha(), 0);
+    const auto out = turned (patternArt (100), 45.0f, { 120, 100, 100.0f, { 50.0f, 50.0f } });
+    EXPECT_EQ (out.getPixelAt (2, 2), background) << "a corner of the square";
+    EXPECT_EQ (out.getPixelAt (110, 50), background) << "beside the disc";
+    EXPECT_NE (out.getPixelAt (50, 50), background);
 }
 
-TEST (TurnedArtDisc, MissingArtClearsThePicture)
+TEST (TurnedArtDisc, MissingArtLeavesThePictureAlone)
 {
-    auto dest = juce::Image (juce::Image::ARGB, 40, 40, true);
-    dest.clear (dest.getBounds(), juce::Colours::red);
-    pellux::renderTurned ({}, 10.0f, 40.0f, { 20.0f, 20.0f }, dest);
-    EXPECT_EQ (dest.getPixelAt (20, 20).getAlpha(), 0);
+    const auto out = turned ({}, 10.0f, { 40, 40, 40.0f, { 20.0f, 20.0f } });
+    EXPECT_EQ (out.getPixelAt (20, 20), background);
 }
 } // namespace

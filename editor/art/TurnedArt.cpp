@@ -1,7 +1,6 @@
 #include "editor/art/TurnedArt.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace pellux
 {
@@ -9,7 +8,8 @@ namespace
 {
 // 16.16 fixed point.
 constexpr int fractionBits = 16;
-constexpr int one = 1 << fractionBits;
+constexpr double one = 1 << fractionBits;
+constexpr int tileSize = 32;
 
 inline juce::uint32 texel (const juce::Image::BitmapData& src, int x, int y) noexcept
 {
@@ -32,66 +32,80 @@ inline juce::uint32 bilinear (juce::uint32 a, juce::uint32 b, juce::uint32 c, ju
     const auto odd = ((a >> 8) & lanes) * wa + ((b >> 8) & lanes) * wb + ((c >> 8) & lanes) * wc + ((d >> 8) & lanes) * wd;
     return ((even >> 8) & lanes) | (((odd >> 8) & lanes) << 8);
 }
-} // namespace
 
-void renderTurned (const juce::Image& art, float angleDegrees, float diameter, juce::Point<float> centre, juce::Image& dest)
+// Where dest's pixel centres fall in the art, and which of them lie on the disc.
+struct Turn
 {
-    jassert (dest.getFormat() == juce::Image::ARGB);
+    double c, s, artCentreX, artCentreY, centreX, centreY, radius;
 
-    const juce::Image::BitmapData out (dest, juce::Image::BitmapData::writeOnly);
-    const auto width = dest.getWidth(), height = dest.getHeight();
-
-    if (! art.isValid() || art.getFormat() != juce::Image::ARGB || art.getWidth() < 1 || ! (diameter > 0))
+    // The first and one past the last pixel of row y inside the disc, within 0..width.
+    juce::Range<int> chord (int y, int width) const
     {
-        for (int y = 0; y < height; ++y)
-            std::memset (out.getLinePointer (y), 0, (size_t) width * 4);
-        return;
+        const auto dy = y + 0.5 - centreY;
+        const auto half = std::sqrt (juce::jmax (0.0, radius * radius - dy * dy));
+        const auto first = juce::jlimit (0, width, (int) std::ceil (centreX - half - 0.5));
+        return { first, juce::jlimit (first, width, (int) std::floor (centreX + half - 0.5) + 1) };
     }
 
+    // The art position of pixel (x, y)'s centre, with the bilinear taps half a pixel lower.
+    juce::int64 u (int x, int y) const { return std::llround ((artCentreX + (x + 0.5 - centreX) * c + (y + 0.5 - centreY) * s - 0.5) * one); }
+    juce::int64 v (int x, int y) const { return std::llround ((artCentreY - (x + 0.5 - centreX) * s + (y + 0.5 - centreY) * c - 0.5) * one); }
+};
+} // namespace
+
+void blendTurned (const juce::Image& art, float angleDegrees, float diameter, juce::Point<float> centre, juce::Image& dest)
+{
+    jassert (dest.getFormat() == juce::Image::RGB);
+
+    if (! art.isValid() || art.getFormat() != juce::Image::ARGB || art.getWidth() < 1 || ! (diameter > 0))
+        return;
+
     const juce::Image::BitmapData src (art, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData out (dest, juce::Image::BitmapData::readWrite);
     const auto radians = (double) angleDegrees * 0.017453292;
     const auto perPixel = (double) art.getWidth() / diameter; // art pixels per dest pixel
-    const auto c = std::cos (radians) * perPixel, s = std::sin (radians) * perPixel;
-    const auto artCentreX = art.getWidth() / 2.0, artCentreY = art.getHeight() / 2.0;
-    const auto radius = diameter / 2.0;
+    const Turn turn { std::cos (radians) * perPixel, std::sin (radians) * perPixel, art.getWidth() / 2.0,
+                      art.getHeight() / 2.0, (double) centre.x, (double) centre.y, diameter / 2.0 };
+    const auto du = std::llround (turn.c * one), dv = std::llround (-turn.s * one);
+    const auto width = dest.getWidth(), height = dest.getHeight();
 
-    // Pixel centres are sampled: dest (x + 0.5, y + 0.5) maps back through the inverse turn to the art,
-    // whose pixel i covers [i, i + 1); the bilinear taps sit half a pixel lower.
-    for (int y = 0; y < height; ++y)
+    for (int tileY = 0; tileY < height; tileY += tileSize)
     {
-        auto* line = reinterpret_cast<juce::uint32*> (out.getLinePointer (y));
-        const auto dy = y + 0.5 - centre.y;
-        const auto halfChord = std::sqrt (juce::jmax (0.0, radius * radius - dy * dy));
-        const auto first = juce::jlimit (0, width, (int) std::ceil (centre.x - halfChord - 0.5));
-        const auto last = juce::jlimit (first, width, (int) std::floor (centre.x + halfChord - 0.5) + 1);
-
-        std::memset (line, 0, (size_t) first * 4);
-        std::memset (line + last, 0, (size_t) (width - last) * 4);
-
-        const auto dx = first + 0.5 - centre.x;
-        auto u = (juce::int64) std::llround ((artCentreX + dx * c + dy * s - 0.5) * one);
-        auto v = (juce::int64) std::llround ((artCentreY - dx * s + dy * c - 0.5) * one);
-        const auto du = (juce::int64) std::llround (c * one), dv = (juce::int64) std::llround (-s * one);
-
-        for (int x = first; x < last; ++x, u += du, v += dv)
+        for (int tileX = 0; tileX < width; tileX += tileSize)
         {
-            const auto ix = (int) (u >> fractionBits), iy = (int) (v >> fractionBits);
-            const auto fx = (juce::uint32) ((u >> (fractionBits - 8)) & 255), fy = (juce::uint32) ((v >> (fractionBits - 8)) & 255);
-
-            if (ix >= 0 && iy >= 0 && ix + 1 < src.width && iy + 1 < src.height)
+            for (int y = tileY; y < juce::jmin (tileY + tileSize, height); ++y)
             {
-                const auto* top = reinterpret_cast<const juce::uint32*> (src.getPixelPointer (ix, iy));
-                const auto* bottom = reinterpret_cast<const juce::uint32*> (src.getPixelPointer (ix, iy + 1));
+                const auto span = turn.chord (y, width).getIntersectionWith ({ tileX, juce::jmin (tileX + tileSize, width) });
+                if (span.isEmpty())
+                    continue;
 
-                if ((top[0] | top[1] | bottom[0] | bottom[1]) == 0)
-                    line[x] = 0;
-                else
-                    line[x] = bilinear (top[0], top[1], bottom[0], bottom[1], fx, fy);
-            }
-            else
-            {
-                line[x] = bilinear (texel (src, ix, iy), texel (src, ix + 1, iy), texel (src, ix, iy + 1),
-                                    texel (src, ix + 1, iy + 1), fx, fy);
+                auto* line = reinterpret_cast<juce::PixelRGB*> (out.getLinePointer (y));
+                auto u = turn.u (span.getStart(), y), v = turn.v (span.getStart(), y);
+
+                for (int x = span.getStart(); x < span.getEnd(); ++x, u += du, v += dv)
+                {
+                    const auto ix = (int) (u >> fractionBits), iy = (int) (v >> fractionBits);
+                    const auto fx = (juce::uint32) ((u >> (fractionBits - 8)) & 255);
+                    const auto fy = (juce::uint32) ((v >> (fractionBits - 8)) & 255);
+                    juce::uint32 a, b, c, d;
+
+                    if (ix >= 0 && iy >= 0 && ix + 1 < src.width && iy + 1 < src.height)
+                    {
+                        const auto* top = reinterpret_cast<const juce::uint32*> (src.getPixelPointer (ix, iy));
+                        const auto* bottom = reinterpret_cast<const juce::uint32*> (src.getPixelPointer (ix, iy + 1));
+                        a = top[0], b = top[1], c = bottom[0], d = bottom[1];
+                    }
+                    else
+                    {
+                        a = texel (src, ix, iy), b = texel (src, ix + 1, iy), c = texel (src, ix, iy + 1), d = texel (src, ix + 1, iy + 1);
+                    }
+
+                    if ((a | b | c | d) != 0)
+                    {
+                        const auto sample = bilinear (a, b, c, d, fx, fy);
+                        line[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
+                    }
+                }
             }
         }
     }

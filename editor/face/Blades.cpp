@@ -13,29 +13,6 @@ Blades::Blades (CachedLayer& behindToUse, CachedLayer& inFrontToUse) : behind (b
     setOpaque (true);
 }
 
-const juce::Image& Blades::turnedBlades (juce::Point<float> centre, float diameter, int width, int height)
-{
-    const auto& source = bladeImage != nullptr ? *bladeImage : LookStore::getShared().classicBlades;
-    const auto& art = reduced.forSize (source, diameter, diameter);
-
-    if (turned.getWidth() != width || turned.getHeight() != height)
-    {
-        turned = juce::Image (juce::Image::ARGB, width, height, false, juce::SoftwareImageType());
-        turnedFrom = {};
-    }
-
-    if (art != turnedFrom || angle != turnedAngle || centre != turnedCentre || diameter != turnedDiameter)
-    {
-        renderTurned (art, angle, diameter, centre, turned);
-        turnedFrom = art;
-        turnedAngle = angle;
-        turnedCentre = centre;
-        turnedDiameter = diameter;
-    }
-
-    return turned;
-}
-
 void Blades::paint (juce::Graphics& g)
 {
     const auto k = physicalScale (g);
@@ -53,8 +30,10 @@ void Blades::paint (juce::Graphics& g)
     if (composed.getWidth() != width || composed.getHeight() != height)
         composed = juce::Image (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
 
+    const auto& source = bladeImage != nullptr ? *bladeImage : LookStore::getShared().classicBlades;
     copyArea (composed, behind.imageAt (k), { left, top });
-    blendOver (composed, turnedBlades (b.getCentre() - juce::Point<float> ((float) left, (float) top), b.getWidth(), width, height), {});
+    blendTurned (reduced.forSize (source, b.getWidth(), b.getWidth()), angle, b.getWidth(),
+                 b.getCentre() - juce::Point<float> ((float) left, (float) top), composed);
     blendOver (composed, inFront.imageAt (k), { -left, -top });
 
     // Placed at a whole device pixel of the layers' grid, the picture lines up with what the face and

@@ -8,8 +8,8 @@
 namespace pellux
 {
 /** The blade art, turned by angle about the centre of this square component. The art is reduced
-    once per size to about the drawn device pixels, and each new angle turns that copy straight into
-    a picture of the component's device pixels.
+    once per size to about the drawn device pixels, and each paint turns that copy straight into a
+    picture of the component's device pixels.
 
     The blades turn every frame between the face's picture and the device front, both cached layers.
     So the square is painted here whole: the face picture, the blades and the front composed in one
@@ -30,15 +30,10 @@ public:
     float angle = 0.0f;
 
 private:
-    /** The blades turned into a picture of width x height device pixels, centred on centre. */
-    const juce::Image& turnedBlades (juce::Point<float> centre, float diameter, int width, int height);
-
     CachedLayer& behind;
     CachedLayer& inFront;
     ReducedArt reduced;
-    juce::Image turned, turnedFrom, composed;
-    float turnedAngle = 0.0f, turnedDiameter = 0.0f;
-    juce::Point<float> turnedCentre;
+    juce::Image composed;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Blades)
 };
