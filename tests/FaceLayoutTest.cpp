@@ -269,3 +269,39 @@ INSTANTIATE_TEST_SUITE_P (Halves, CentredBounds,
                                            Rounding { 10.25f, 0.5f, 10 },
                                            Rounding { 0.0f, 1.0f, 0 })); // -0.5 -> 0
 } // namespace
+
+namespace
+{
+struct ShadowCase
+{
+    const char* look;
+    float left, top, width, height, centreX, centreY;
+};
+
+class DropShadows : public testing::TestWithParam<ShadowCase>
+{
+};
+
+TEST_P (DropShadows, SitUnderTheBase)
+{
+    const auto& c = GetParam();
+    const auto shadow = embeddedGeometry (c.look).dropShadow();
+    ASSERT_TRUE (shadow.has_value());
+    EXPECT_NEAR (shadow->left, c.left, 1e-3);
+    EXPECT_NEAR (shadow->top, c.top, 1e-3);
+    EXPECT_NEAR (shadow->width, c.width, 1e-3);
+    EXPECT_NEAR (shadow->height, c.height, 1e-3);
+    EXPECT_NEAR (shadow->centre.x, c.centreX, 1e-3);
+    EXPECT_NEAR (shadow->centre.y, c.centreY, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P (ClassicAndUrushi, DropShadows,
+                          testing::Values (ShadowCase { "classic", 141.2f, 905.6515f, 593.6f, 104.2701f, 408.32f, 947.3595f },
+                                           ShadowCase { "urushi", 131.9391f, 844.4558f, 612.1219f, 230.9894f, 407.3939f, 936.8516f }));
+
+TEST (FaceLayout, ABaseOfNoWidthCastsNoShadow)
+{
+    EXPECT_FALSE (pellux::placeLook (unitLayout(), {}).dropShadow().has_value());
+    EXPECT_TRUE (pellux::placeLook (unitLayout (R"(, "baseWidth": 400)"), {}).dropShadow().has_value());
+}
+} // namespace

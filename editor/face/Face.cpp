@@ -372,28 +372,18 @@ void Face::paintBackdrop (juce::Graphics& g)
 
 void Face::drawDropShadow (juce::Graphics& g) const
 {
-    const auto& d = geometry;
-    const auto S = d.hasBaseRect ? d.baseRectWidth : 560.0f;
-    const auto L0 = d.hasBaseRect ? d.baseRectLeft : d.originX;
-    const auto B0 = d.hasBaseRect ? d.baseRectBottom : d.originY + d.plateHeight;
-    const auto w = d.hasBaseRect ? 1.06f * S : 593.6f;
-    const auto h = d.hasBaseRect ? 0.4f * S : 0.34f * d.plateHeight;
-
-    // A base of no width casts no shadow (and the ellipse's squash would divide by zero).
-    if (! (w > 0 && h > 0))
+    const auto shadow = geometry.dropShadow();
+    if (! shadow.has_value())
         return;
 
-    const auto left = L0 - (w - S) / 2 + 8;
-    const auto top = B0 - 0.55f * h;
-    const auto ex = left + 0.45f * w, ey = top + 0.4f * h;
-
-    juce::ColourGradient shadow (juce::Colours::black.withAlpha (0.62f), ex, ey, juce::Colours::black.withAlpha (0.0f),
-                                 ex + w / 2, ey, true);
-    shadow.addColour (0.35, juce::Colours::black.withAlpha (0.38f));
+    const auto [left, top, w, h, centre] = *shadow;
+    juce::ColourGradient fill (juce::Colours::black.withAlpha (0.62f), centre, juce::Colours::black.withAlpha (0.0f),
+                               centre.translated (w / 2, 0), true);
+    fill.addColour (0.35, juce::Colours::black.withAlpha (0.38f));
 
     juce::Graphics::ScopedSaveState saved (g);
-    g.addTransform (juce::AffineTransform::scale (1.0f, h / w, ex, ey));
-    g.setGradientFill (shadow);
+    g.addTransform (juce::AffineTransform::scale (1.0f, h / w, centre.x, centre.y));
+    g.setGradientFill (fill);
     g.fillRect (left - w, top - w, 3 * w, 3 * w);
 }
 

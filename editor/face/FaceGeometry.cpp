@@ -50,6 +50,27 @@ juce::Rectangle<int> FaceGeometry::screenBounds() const
     return roundedBounds (screen);
 }
 
+std::optional<DropShadow> FaceGeometry::dropShadow() const
+{
+    const auto S = hasBaseRect ? baseRectWidth : 560.0f;
+    const auto L0 = hasBaseRect ? baseRectLeft : originX;
+    const auto B0 = hasBaseRect ? baseRectBottom : originY + plateHeight;
+    const auto w = hasBaseRect ? 1.06f * S : 593.6f;
+    const auto h = hasBaseRect ? 0.4f * S : 0.34f * plateHeight;
+
+    // Nothing casts no shadow, and the ellipse's squash h / w would divide by zero.
+    if (! (w > 0 && h > 0))
+        return std::nullopt;
+
+    DropShadow shadow;
+    shadow.width = w;
+    shadow.height = h;
+    shadow.left = L0 - (w - S) / 2 + 8;
+    shadow.top = B0 - 0.55f * h;
+    shadow.centre = { shadow.left + 0.45f * w, shadow.top + 0.4f * h };
+    return shadow;
+}
+
 FaceGeometry placeFromPlate (const juce::var& P)
 {
     FaceGeometry g;

@@ -5,9 +5,18 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <array>
+#include <optional>
 
 namespace pellux
 {
+/** The soft ellipse under the device base: width x height, centred on centre; the gradient fill
+    reaches from left - width, top - width over three widths each way before the squash. */
+struct DropShadow
+{
+    float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+    juce::Point<float> centre;
+};
+
 /** Where a panel knob sits, in face units. */
 struct KnobPlace
 {
@@ -66,6 +75,9 @@ struct FaceGeometry
     static juce::Rectangle<int> knobBounds (const KnobPlace& knob);
     juce::Rectangle<int> panCapsBounds() const;
     juce::Rectangle<int> screenBounds() const;
+
+    /** The shadow the device casts; none for a base of no width or no height. */
+    std::optional<DropShadow> dropShadow() const;
 };
 
 /** The classic placement from the plate text: x fractions of 560 units, y fractions of the plate's
