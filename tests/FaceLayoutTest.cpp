@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P (
                      MEASURE ("classic", keyCentres[3], 368.210, 3), MEASURE ("classic", keyWidth, 40.8576, 4),
                      MEASURE ("classic", keyFloor, 882.3815, 4), MEASURE ("classic", panCentre.x, 564.014, 3),
                      MEASURE ("classic", panCentre.y, 709.257, 3), MEASURE ("classic", capWidth, 36, 3),
+                     MEASURE ("classic", panBlockSize().x, 84.32, 2), MEASURE ("urushi", panBlockSize().y, 84.515, 3),
                      MEASURE ("classic", capHeight, 40.68, 2), MEASURE ("classic", capGap(), 4.32, 2),
                      MEASURE ("classic", faderTrack.getX(), 211.335, 3), MEASURE ("classic", faderTrack.getY(), 796.638, 3),
                      MEASURE ("classic", faderTrack.getWidth(), 165.941, 3),
@@ -84,61 +85,6 @@ INSTANTIATE_TEST_SUITE_P (
                      MEASURE ("urushi", faderTrack.getWidth(), 166.024, 3),
                      MEASURE ("urushi", faderTrack.getHeight(), 11.343, 3),
                      MEASURE ("urushi", faderCapCentreY, 773.509, 3), MEASURE ("urushi", faderCapHeight, 32.174, 3)));
-
-struct Placed
-{
-    const char* look;
-    const char* child;
-    std::function<juce::Rectangle<int> (const FaceGeometry&)> bounds;
-    juce::Rectangle<int> expected;
-};
-
-class FaceBounds : public testing::TestWithParam<Placed>
-{
-};
-
-TEST_P (FaceBounds, AreExact)
-{
-    const auto& p = GetParam();
-    EXPECT_EQ (p.bounds (embeddedGeometry (p.look)), p.expected) << p.look << " " << p.child;
-}
-
-std::function<juce::Rectangle<int> (const FaceGeometry&)> smallKnob (size_t i)
-{
-    return [i] (const FaceGeometry& g) { return FaceGeometry::knobBounds (g.smallKnobs[i]); };
-}
-
-std::function<juce::Rectangle<int> (const FaceGeometry&)> bigKnob (size_t i)
-{
-    return [i] (const FaceGeometry& g) { return FaceGeometry::knobBounds (g.bigKnobs[i]); };
-}
-
-const auto blades = [] (const FaceGeometry& g) { return g.bladeBounds(); };
-const auto panCaps = [] (const FaceGeometry& g) { return g.panCapsBounds(); };
-const auto screen = [] (const FaceGeometry& g) { return g.screenBounds(); };
-
-INSTANTIATE_TEST_SUITE_P (
-    ClassicAndUrushi, FaceBounds,
-    testing::Values (Placed { "classic", "Blades", blades, { 200, 173, 459, 459 } },
-                     Placed { "classic", "SAT", smallKnob (0), { 224, 686, 53, 53 } },
-                     Placed { "classic", "SMOOTH", smallKnob (1), { 280, 686, 54, 54 } },
-                     Placed { "classic", "SWING", smallKnob (2), { 337, 686, 53, 53 } },
-                     Placed { "classic", "PAN DEPTH", smallKnob (3), { 393, 686, 54, 54 } },
-                     Placed { "classic", "RATE", bigKnob (0), { 439, 835, 57, 57 } },
-                     Placed { "classic", "WAVE", bigKnob (1), { 518, 835, 57, 57 } },
-                     Placed { "classic", "SYNC", bigKnob (2), { 597, 835, 57, 57 } },
-                     Placed { "classic", "pan caps", panCaps, { 522, 662, 84, 94 } },
-                     Placed { "classic", "Screen", screen, { 390, 784, 272, 48 } },
-                     Placed { "urushi", "Blades", blades, { 193, 153, 474, 474 } },
-                     Placed { "urushi", "SAT", smallKnob (0), { 236, 666, 41, 41 } },
-                     Placed { "urushi", "SMOOTH", smallKnob (1), { 293, 664, 43, 43 } },
-                     Placed { "urushi", "SWING", smallKnob (2), { 349, 664, 41, 41 } },
-                     Placed { "urushi", "PAN DEPTH", smallKnob (3), { 409, 664, 43, 43 } },
-                     Placed { "urushi", "RATE", bigKnob (0), { 431, 806, 61, 61 } },
-                     Placed { "urushi", "WAVE", bigKnob (1), { 510, 807, 61, 61 } },
-                     Placed { "urushi", "SYNC", bigKnob (2), { 591, 807, 61, 61 } },
-                     Placed { "urushi", "pan caps", panCaps, { 505, 646, 85, 85 } },
-                     Placed { "urushi", "Screen", screen, { 404, 756, 239, 39 } }));
 
 TEST (FaceLayout, ClassicAndUrushiPickTheirHubPointersAndBezel)
 {
@@ -225,8 +171,10 @@ TEST_P (UnplaceableLayouts, FallBackToTheClassicPlacement)
     const auto g = pellux::placeLook (layout, store.plateLayout);
 
     EXPECT_TRUE (g.classic);
-    EXPECT_EQ (g.bladeBounds(), classic.bladeBounds());
-    EXPECT_EQ (g.screenBounds(), classic.screenBounds());
+    EXPECT_EQ (g.guardCx, classic.guardCx);
+    EXPECT_EQ (g.guardCy, classic.guardCy);
+    EXPECT_EQ (g.bladeSize, classic.bladeSize);
+    EXPECT_EQ (g.screen, classic.screen);
     EXPECT_TRUE (std::isfinite (g.deviceScale) && g.deviceScale > 0);
 }
 

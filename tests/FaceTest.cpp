@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using pellux::Face;
@@ -73,34 +75,65 @@ TEST_F (FaceComposition, HeaderAndChoosersSitWhereTheHeaderPutsThem)
         EXPECT_EQ (child->getBounds(), bounds) << child->getName();
 }
 
-struct DerivedBounds
+struct Placed
 {
     const char* look;
-    juce::Rectangle<int> modeKeys, fader;
+    const char* child;
+    std::function<juce::Component& (Face&)> component;
+    juce::Rectangle<int> expected;
 };
 
-class FaceDerivedBounds : public pellux::test::FaceRig, public testing::WithParamInterface<DerivedBounds>
+class FacePlacement : public pellux::test::FaceRig, public testing::WithParamInterface<Placed>
 {
 };
 
-// The keys and the fader take their bounds from the layout's lines and the look's key art.
-TEST_P (FaceDerivedBounds, KeysAndFaderFollowTheLayoutAndTheArt)
+// Every control the look places, the keys and the fader from the key art and the track as well.
+TEST_P (FacePlacement, PutsEachControlExactlyWhereTheLookSays)
 {
     processor.setStateProperty (pellux::StateKeys::brelo, GetParam().look);
     auto& face = openFace();
-    const auto& g = face.getGeometry();
-
-    EXPECT_EQ (face.modeKeys.getBounds(), GetParam().modeKeys);
-    EXPECT_EQ (face.fader.getBounds(), GetParam().fader);
-    EXPECT_EQ (face.blades.getBounds(), g.bladeBounds());
-    EXPECT_EQ (face.panCaps.getBounds(), g.panCapsBounds());
-    EXPECT_EQ (face.screen.getBounds(), g.screenBounds());
-    EXPECT_EQ (face.syncKnob->getBounds(), pellux::FaceGeometry::knobBounds (g.bigKnobs[2]));
+    EXPECT_EQ (GetParam().component (face).getBounds(), GetParam().expected) << GetParam().look << " " << GetParam().child;
 }
 
-INSTANTIATE_TEST_SUITE_P (ClassicAndUrushi, FaceDerivedBounds,
-                          testing::Values (DerivedBounds { "classic", { 195, 830, 194, 54 }, { 211, 795, 166, 24 } },
-                                           DerivedBounds { "urushi", { 211, 802, 175, 54 }, { 217, 755, 166, 36 } }));
+juce::Component& bladesOf (Face& f) { return f.blades; }
+juce::Component& satOf (Face& f) { return *f.satKnob; }
+juce::Component& smoothOf (Face& f) { return *f.smoothKnob; }
+juce::Component& swingOf (Face& f) { return *f.swingKnob; }
+juce::Component& panDepthOf (Face& f) { return *f.panDepthKnob; }
+juce::Component& rateOf (Face& f) { return *f.rateKnob; }
+juce::Component& waveOf (Face& f) { return *f.waveKnob; }
+juce::Component& syncOf (Face& f) { return *f.syncKnob; }
+juce::Component& panCapsOf (Face& f) { return f.panCaps; }
+juce::Component& screenOf (Face& f) { return f.screen; }
+juce::Component& modeKeysOf (Face& f) { return f.modeKeys; }
+juce::Component& faderOf (Face& f) { return f.fader; }
+
+INSTANTIATE_TEST_SUITE_P (
+    ClassicAndUrushi, FacePlacement,
+    testing::Values (Placed { "classic", "Blades", bladesOf, { 200, 173, 459, 459 } },
+                     Placed { "classic", "SAT", satOf, { 224, 686, 53, 53 } },
+                     Placed { "classic", "SMOOTH", smoothOf, { 280, 686, 54, 54 } },
+                     Placed { "classic", "SWING", swingOf, { 337, 686, 53, 53 } },
+                     Placed { "classic", "PAN DEPTH", panDepthOf, { 393, 686, 54, 54 } },
+                     Placed { "classic", "RATE", rateOf, { 439, 835, 57, 57 } },
+                     Placed { "classic", "WAVE", waveOf, { 518, 835, 57, 57 } },
+                     Placed { "classic", "SYNC", syncOf, { 597, 835, 57, 57 } },
+                     Placed { "classic", "pan caps", panCapsOf, { 522, 662, 84, 94 } },
+                     Placed { "classic", "Screen", screenOf, { 390, 784, 272, 48 } },
+                     Placed { "classic", "mode keys", modeKeysOf, { 195, 830, 194, 54 } },
+                     Placed { "classic", "fader", faderOf, { 211, 795, 166, 24 } },
+                     Placed { "urushi", "Blades", bladesOf, { 193, 153, 474, 474 } },
+                     Placed { "urushi", "SAT", satOf, { 236, 666, 41, 41 } },
+                     Placed { "urushi", "SMOOTH", smoothOf, { 293, 664, 43, 43 } },
+                     Placed { "urushi", "SWING", swingOf, { 349, 664, 41, 41 } },
+                     Placed { "urushi", "PAN DEPTH", panDepthOf, { 409, 664, 43, 43 } },
+                     Placed { "urushi", "RATE", rateOf, { 431, 806, 61, 61 } },
+                     Placed { "urushi", "WAVE", waveOf, { 510, 807, 61, 61 } },
+                     Placed { "urushi", "SYNC", syncOf, { 591, 807, 61, 61 } },
+                     Placed { "urushi", "pan caps", panCapsOf, { 505, 646, 85, 85 } },
+                     Placed { "urushi", "Screen", screenOf, { 404, 756, 239, 39 } },
+                     Placed { "urushi", "mode keys", modeKeysOf, { 211, 802, 175, 54 } },
+                     Placed { "urushi", "fader", faderOf, { 217, 755, 166, 36 } }));
 
 TEST_F (FaceComposition, TheLookHandsItsArtAndBezelToTheControls)
 {

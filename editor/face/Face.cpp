@@ -234,24 +234,19 @@ void Face::applyLayout()
 
     blades.bladeImage = &look.blades;
     blades.repaint();
-    blades.setBounds (geometry.bladeBounds());
+    setBoundsCentred (blades, geometry.guardCx, geometry.guardCy, geometry.bladeSize, geometry.bladeSize);
 
-    const std::pair<PanelKnob*, const KnobPlace*> smallKnobs[] = { { satKnob.get(), &geometry.smallKnobs[0] },
-                                                                   { smoothKnob.get(), &geometry.smallKnobs[1] },
-                                                                   { swingKnob.get(), &geometry.smallKnobs[2] },
-                                                                   { panDepthKnob.get(), &geometry.smallKnobs[3] } };
-    for (const auto& [knob, place] : smallKnobs)
-    {
-        knob->setArt (&look.knobSm, geometry.smallPointer);
-        knob->setBounds (FaceGeometry::knobBounds (*place));
-    }
-
-    rateKnob->setArt (&look.knobLg, geometry.largePointer);
-    rateKnob->setBounds (FaceGeometry::knobBounds (geometry.bigKnobs[0]));
-    waveKnob->setArt (&look.knobLg, geometry.largePointer);
-    waveKnob->setBounds (FaceGeometry::knobBounds (geometry.bigKnobs[1]));
-    syncKnob->setArt (&look.knobAmb, geometry.syncPointer);
-    syncKnob->setBounds (FaceGeometry::knobBounds (geometry.bigKnobs[2]));
+    const auto place = [] (PanelKnob& knob, const KnobPlace& at, const juce::Image& art, juce::Colour pointer) {
+        knob.setArt (&art, pointer);
+        setBoundsCentred (knob, at.centre.x, at.centre.y, at.diameter, at.diameter);
+    };
+    place (*satKnob, geometry.smallKnobs[0], look.knobSm, geometry.smallPointer);
+    place (*smoothKnob, geometry.smallKnobs[1], look.knobSm, geometry.smallPointer);
+    place (*swingKnob, geometry.smallKnobs[2], look.knobSm, geometry.smallPointer);
+    place (*panDepthKnob, geometry.smallKnobs[3], look.knobSm, geometry.smallPointer);
+    place (*rateKnob, geometry.bigKnobs[0], look.knobLg, geometry.largePointer);
+    place (*waveKnob, geometry.bigKnobs[1], look.knobLg, geometry.largePointer);
+    place (*syncKnob, geometry.bigKnobs[2], look.knobAmb, geometry.syncPointer);
 
     for (auto* knob : { &widthKnob, &mixKnob, &outputKnob })
     {
@@ -267,7 +262,8 @@ void Face::applyLayout()
     panCaps.setArt ({ &look.panU[0], &look.panU[1], &look.panU[2], &look.panU[3] },
                     { &look.panL[0], &look.panL[1], &look.panL[2], &look.panL[3] });
     panCaps.setCapGeometry (geometry.capWidth, geometry.capGap(), geometry.capHeight);
-    panCaps.setBounds (geometry.panCapsBounds());
+    const auto block = geometry.panBlockSize();
+    setBoundsCentred (panCaps, geometry.panCentre.x, geometry.panCentre.y, block.x, block.y);
 
     fader.setArt (&look.fader);
     fader.place (geometry.faderTrack, geometry.faderCapCentreY, geometry.faderCapHeight);
@@ -278,7 +274,7 @@ void Face::applyLayout()
         screen.resized();
         screen.repaint();
     }
-    screen.setBounds (geometry.screenBounds());
+    screen.setBounds (roundedBounds (geometry.screen));
 
     backdrop.invalidate();
     frontLayer.invalidate();

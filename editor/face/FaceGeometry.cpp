@@ -30,24 +30,9 @@ juce::Colour pointerFor (bool light)
 }
 } // namespace
 
-juce::Rectangle<int> FaceGeometry::bladeBounds() const
+juce::Point<float> FaceGeometry::panBlockSize() const noexcept
 {
-    return centredBounds (guardCx, guardCy, bladeSize, bladeSize);
-}
-
-juce::Rectangle<int> FaceGeometry::knobBounds (const KnobPlace& knob)
-{
-    return centredBounds (knob.centre.x, knob.centre.y, knob.diameter, knob.diameter);
-}
-
-juce::Rectangle<int> FaceGeometry::panCapsBounds() const
-{
-    return centredBounds (panCentre.x, panCentre.y, 2 * capWidth + capGap() + 8, 2 * capHeight + capGap() + 8);
-}
-
-juce::Rectangle<int> FaceGeometry::screenBounds() const
-{
-    return roundedBounds (screen);
+    return { 2 * capWidth + capGap() + 8, 2 * capHeight + capGap() + 8 };
 }
 
 std::optional<DropShadow> FaceGeometry::dropShadow() const

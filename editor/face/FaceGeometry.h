@@ -68,13 +68,8 @@ struct FaceGeometry
 
     float capGap() const noexcept { return 0.12f * capWidth; }
 
-    /** The children's bounds that follow from the layout: a square of bladeSize on the guard
-        centre, each knob a square of its diameter on its centre, the 2 x 2 caps with 4 to spare on
-        every side, the screen rectangle rounded. */
-    juce::Rectangle<int> bladeBounds() const;
-    static juce::Rectangle<int> knobBounds (const KnobPlace& knob);
-    juce::Rectangle<int> panCapsBounds() const;
-    juce::Rectangle<int> screenBounds() const;
+    /** The size of the component holding the 2 x 2 caps: 4 to spare on every side. */
+    juce::Point<float> panBlockSize() const noexcept;
 
     /** The shadow the device casts; none for a base of no width or no height. */
     std::optional<DropShadow> dropShadow() const;

@@ -22,10 +22,11 @@ juce::Rectangle<float> standing (const juce::Image& art, float centreX, float bo
 
 void drawControls (juce::Graphics& g, const LookRecord& look, const FaceGeometry& d)
 {
+    const auto square = [] (const KnobPlace& knob) { return juce::Rectangle<float> (knob.diameter, knob.diameter).withCentre (knob.centre); };
     for (size_t i = 0; i < d.smallKnobs.size(); ++i)
-        drawStretched (g, look.knobSm, FaceGeometry::knobBounds (d.smallKnobs[i]).toFloat());
+        drawStretched (g, look.knobSm, square (d.smallKnobs[i]));
     for (size_t j = 0; j < d.bigKnobs.size(); ++j)
-        drawStretched (g, j < 2 ? look.knobLg : look.knobAmb, FaceGeometry::knobBounds (d.bigKnobs[j]).toFloat());
+        drawStretched (g, j < 2 ? look.knobLg : look.knobAmb, square (d.bigKnobs[j]));
 
     for (size_t i = 0; i < d.keyCentres.size(); ++i)
     {
@@ -85,7 +86,7 @@ void drawDevicePreview (juce::Graphics& g, LookStore& store, int lookIndex, juce
         drawStretched (g, column, { d.guardCx - (float) column.getWidth() * k / 2, top, (float) column.getWidth() * k, (float) column.getHeight() * k });
     }
 
-    drawStretched (g, look.blades, d.bladeBounds().toFloat());
+    drawStretched (g, look.blades, juce::Rectangle<float> (d.bladeSize, d.bladeSize).withCentre ({ d.guardCx, d.guardCy }));
     drawStretched (g, look.base, device);
     drawStretched (g, look.guard, guard);
     drawControls (g, look, d);
