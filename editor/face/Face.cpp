@@ -53,7 +53,7 @@ Face::Face (PelluxAudioProcessor& processorToUse)
       modeValue (rawValue (processorToUse, "mode")),
       panModeValue (rawValue (processorToUse, "panmode"))
 {
-    setSize (860, 981);
+    setSize (faceWidth, faceHeight);
     setOpaque (true);
 
     addAndMakeVisible (blades);

@@ -10,6 +10,7 @@
 #include "editor/face/Blades.h"
 #include "editor/face/CachedLayer.h"
 #include "editor/face/FaceGeometry.h"
+#include "editor/face/FaceSize.h"
 #include "editor/looks/LookStore.h"
 #include "editor/looks/RoomBox.h"
 #include "editor/looks/RoomChoice.h"
@@ -92,8 +93,8 @@ private:
     FaceGeometry geometry;
 
     // What stays the same from frame to frame: the face's own picture and the device front.
-    CachedLayer backdrop { 860, 981, true, [this] (juce::Graphics& g) { paintBackdrop (g); } };
-    CachedLayer frontLayer { 860, 981, false, [this] (juce::Graphics& g) { paintFront (g); } };
+    CachedLayer backdrop { faceWidth, faceHeight, true, [this] (juce::Graphics& g) { paintBackdrop (g); } };
+    CachedLayer frontLayer { faceWidth, faceHeight, false, [this] (juce::Graphics& g) { paintFront (g); } };
 
 public:
     Blades blades { backdrop, frontLayer };
