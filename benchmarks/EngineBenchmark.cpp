@@ -1,7 +1,7 @@
 // Cost of the engine alone, per mode and with saturation and auto-pan, as the share of one core
 // that one second of stereo audio at 48 kHz takes ("core_percent"). Run by hand; nothing asserts
 // on these figures.
-#include "processor/Engine.h"
+#include "processor/engine/Engine.h"
 
 #include "CoreShare.h"
 

@@ -1,4 +1,4 @@
-#include "BlockParams.h"
+#include "processor/BlockParams.h"
 
 #include <cstddef>
 

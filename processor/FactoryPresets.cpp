@@ -1,6 +1,6 @@
-#include "FactoryPresets.h"
+#include "processor/FactoryPresets.h"
 
-#include "ParameterIds.h"
+#include "processor/ParameterIds.h"
 
 namespace pellux
 {

@@ -1,4 +1,4 @@
-#include "HostTransport.h"
+#include "processor/HostTransport.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "ParameterLayout.h"
+#include "processor/ParameterLayout.h"
 
-#include "ParameterIds.h"
-#include "ValueTexts.h"
+#include "processor/ParameterIds.h"
+#include "processor/ValueTexts.h"
 
 namespace pellux
 {

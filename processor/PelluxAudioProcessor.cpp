@@ -1,9 +1,9 @@
-#include "PelluxAudioProcessor.h"
+#include "processor/PelluxAudioProcessor.h"
 
-#include "HostTransport.h"
-#include "ParameterIds.h"
-#include "ParameterLayout.h"
-#include "StateKeys.h"
+#include "processor/HostTransport.h"
+#include "processor/ParameterIds.h"
+#include "processor/ParameterLayout.h"
+#include "processor/StateKeys.h"
 
 PelluxAudioProcessor::PelluxAudioProcessor()
     : AudioProcessor (BusesProperties()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BlockParams.h"
-#include "Engine.h"
-#include "HistoryEntry.h"
-#include "ParameterIds.h"
-#include "SecondsClock.h"
+#include "processor/BlockParams.h"
+#include "processor/engine/Engine.h"
+#include "processor/HistoryEntry.h"
+#include "processor/ParameterIds.h"
+#include "processor/SecondsClock.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

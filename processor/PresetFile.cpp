@@ -1,8 +1,8 @@
-#include "PresetFile.h"
+#include "processor/PresetFile.h"
 
-#include "ParameterIds.h"
-#include "StateKeys.h"
-#include "StateTree.h"
+#include "processor/ParameterIds.h"
+#include "processor/StateKeys.h"
+#include "processor/StateTree.h"
 
 namespace pellux::PresetFile
 {

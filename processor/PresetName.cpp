@@ -1,4 +1,4 @@
-#include "PresetName.h"
+#include "processor/PresetName.h"
 
 namespace pellux
 {

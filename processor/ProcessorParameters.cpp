@@ -1,6 +1,6 @@
-#include "PelluxAudioProcessor.h"
+#include "processor/PelluxAudioProcessor.h"
 
-#include "StateKeys.h"
+#include "processor/StateKeys.h"
 
 #include <cmath>
 

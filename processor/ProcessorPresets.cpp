@@ -1,10 +1,10 @@
-#include "PelluxAudioProcessor.h"
+#include "processor/PelluxAudioProcessor.h"
 
-#include "FactoryPresets.h"
-#include "PresetFile.h"
-#include "PresetName.h"
-#include "StateKeys.h"
-#include "UserPresetFolder.h"
+#include "processor/FactoryPresets.h"
+#include "processor/PresetFile.h"
+#include "processor/PresetName.h"
+#include "processor/StateKeys.h"
+#include "processor/UserPresetFolder.h"
 
 #include <cmath>
 

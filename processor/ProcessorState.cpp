@@ -1,7 +1,7 @@
-#include "PelluxAudioProcessor.h"
+#include "processor/PelluxAudioProcessor.h"
 
-#include "StateKeys.h"
-#include "StateTree.h"
+#include "processor/StateKeys.h"
+#include "processor/StateTree.h"
 
 namespace key = pellux::StateKeys;
 

@@ -1,4 +1,4 @@
-#include "PelluxAudioProcessor.h"
+#include "processor/PelluxAudioProcessor.h"
 
 juce::StringArray PelluxAudioProcessor::getPresetStepList() const
 {

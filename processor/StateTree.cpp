@@ -1,6 +1,6 @@
-#include "StateTree.h"
+#include "processor/StateTree.h"
 
-#include "StateKeys.h"
+#include "processor/StateKeys.h"
 
 #include <cmath>
 

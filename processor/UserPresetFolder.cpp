@@ -1,4 +1,4 @@
-#include "UserPresetFolder.h"
+#include "processor/UserPresetFolder.h"
 
 namespace pellux::UserPresetFolder
 {

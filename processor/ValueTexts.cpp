@@ -1,6 +1,6 @@
-#include "ValueTexts.h"
+#include "processor/ValueTexts.h"
 
-#include "ParameterLayout.h"
+#include "processor/ParameterLayout.h"
 
 namespace pellux
 {

@@ -1,6 +1,6 @@
-#include "WaveShape.h"
+#include "processor/WaveShape.h"
 
-#include "Clamp.h"
+#include "processor/Clamp.h"
 
 #include <algorithm>
 #include <cstddef>

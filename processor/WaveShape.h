@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FastFloor.h"
+#include "processor/FastFloor.h"
 
 #include <array>
 #include <cmath>

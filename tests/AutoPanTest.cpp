@@ -1,4 +1,4 @@
-#include "processor/AutoPan.h"
+#include "processor/engine/AutoPan.h"
 
 #include <gtest/gtest.h>
 

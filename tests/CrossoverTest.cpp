@@ -1,4 +1,4 @@
-#include "processor/Crossover.h"
+#include "processor/engine/Crossover.h"
 
 #include "SignalProbe.h"
 

@@ -1,4 +1,4 @@
-#include "processor/DelayLine.h"
+#include "processor/engine/DelayLine.h"
 
 #include <gtest/gtest.h>
 

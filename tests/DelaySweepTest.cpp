@@ -1,4 +1,4 @@
-#include "processor/DelaySweep.h"
+#include "processor/engine/DelaySweep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "processor/AutoPan.h"
-#include "processor/Engine.h"
+#include "processor/engine/AutoPan.h"
+#include "processor/engine/Engine.h"
 
 #include <algorithm>
 #include <random>

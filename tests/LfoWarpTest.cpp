@@ -1,4 +1,4 @@
-#include "processor/LfoWarp.h"
+#include "processor/engine/LfoWarp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "processor/Rotor.h"
+#include "processor/engine/Rotor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "processor/Saturator.h"
+#include "processor/engine/Saturator.h"
 
 #include "SignalProbe.h"
 

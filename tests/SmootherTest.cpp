@@ -1,4 +1,4 @@
-#include "processor/Smoother.h"
+#include "processor/engine/Smoother.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clamp.h"
-#include "FastFloor.h"
+#include "processor/Clamp.h"
+#include "processor/FastFloor.h"
 
 #include <cmath>
 #include <cstdint>

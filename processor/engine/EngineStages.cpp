@@ -1,9 +1,9 @@
-#include "Engine.h"
+#include "processor/engine/Engine.h"
 
-#include "EngineChunk.h"
-#include "FastFloor.h"
-#include "LfoWarp.h"
-#include "Rotor.h"
+#include "processor/engine/EngineChunk.h"
+#include "processor/FastFloor.h"
+#include "processor/engine/LfoWarp.h"
+#include "processor/engine/Rotor.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BlockParams.h"
-#include "Crossover.h"
-#include "DelayLine.h"
-#include "DelaySweep.h"
-#include "HostTransport.h"
-#include "Saturator.h"
-#include "Smoother.h"
+#include "processor/BlockParams.h"
+#include "processor/engine/Crossover.h"
+#include "processor/engine/DelayLine.h"
+#include "processor/engine/DelaySweep.h"
+#include "processor/HostTransport.h"
+#include "processor/engine/Saturator.h"
+#include "processor/engine/Smoother.h"
 
 #include <array>
 #include <cstdint>

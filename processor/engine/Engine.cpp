@@ -1,9 +1,9 @@
-#include "Engine.h"
+#include "processor/engine/Engine.h"
 
-#include "Clamp.h"
-#include "EngineChunk.h"
-#include "LfoWarp.h"
-#include "Rotor.h"
+#include "processor/Clamp.h"
+#include "processor/engine/EngineChunk.h"
+#include "processor/engine/LfoWarp.h"
+#include "processor/engine/Rotor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "Saturator.h"
+#include "processor/engine/Saturator.h"
 
-#include "Clamp.h"
+#include "processor/Clamp.h"
 
 namespace pellux
 {

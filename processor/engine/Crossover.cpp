@@ -1,4 +1,4 @@
-#include "Crossover.h"
+#include "processor/engine/Crossover.h"
 
 #include <algorithm>
 #include <cmath>

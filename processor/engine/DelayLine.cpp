@@ -1,4 +1,4 @@
-#include "DelayLine.h"
+#include "processor/engine/DelayLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "DelaySweep.h"
+#include "processor/engine/DelaySweep.h"
 
-#include "Clamp.h"
+#include "processor/Clamp.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Biquad.h"
+#include "processor/engine/Biquad.h"
 
 namespace pellux
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AutoPan.h"
-#include "Engine.h"
-#include "ValueCache.h"
-#include "WaveShape.h"
+#include "processor/engine/AutoPan.h"
+#include "processor/engine/Engine.h"
+#include "processor/engine/ValueCache.h"
+#include "processor/WaveShape.h"
 
 #include <array>
 #include <cstddef>

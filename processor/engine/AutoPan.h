@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clamp.h"
+#include "processor/Clamp.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clamp.h"
-#include "DelayLine.h"
+#include "processor/Clamp.h"
+#include "processor/engine/DelayLine.h"
 
 #include <cmath>
 
