@@ -2,30 +2,31 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
 namespace pellux::test
 {
 namespace
 {
-    // The deepest viewable descendant of `window`, or `window` itself when it has none.
-    Window deepestViewable (Display* display, Window window)
+    std::vector<Window> viewableChildren (Display* display, Window window)
     {
+        std::vector<Window> viewable;
         Window root = 0, parent = 0;
         Window* children = nullptr;
         unsigned int count = 0;
         if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
-            return window;
+            return viewable;
 
-        auto found = window;
-        for (unsigned int i = 0; i < count && found == window; ++i)
+        for (unsigned int i = 0; i < count; ++i)
         {
             XWindowAttributes attributes {};
             if (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
-                found = deepestViewable (display, children[i]);
+                viewable.push_back (children[i]);
         }
 
         if (children != nullptr)
             XFree (children);
-        return found;
+        return viewable;
     }
 } // namespace
 
@@ -35,17 +36,21 @@ juce::Rectangle<int> embeddedWindowBounds (juce::uint64 hostWindow)
     if (display == nullptr)
         return {};
 
+    // The host's own embedding window sits directly below its top-level window, and the plug-in's
+    // view inside that, once the plug-in has mapped it.
     juce::Rectangle<int> bounds;
     const auto host = (Window) hostWindow;
-    const auto embedded = deepestViewable (display, host);
-
-    XWindowAttributes attributes {};
-    if (embedded != host && XGetWindowAttributes (display, embedded, &attributes) != 0)
+    for (auto socket : viewableChildren (display, host))
     {
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates (display, embedded, host, 0, 0, &x, &y, &child);
-        bounds = { x, y, attributes.width, attributes.height };
+        for (auto view : viewableChildren (display, socket))
+        {
+            XWindowAttributes attributes {};
+            int x = 0, y = 0;
+            Window child = 0;
+            if (XGetWindowAttributes (display, view, &attributes) != 0
+                && XTranslateCoordinates (display, view, host, 0, 0, &x, &y, &child) != 0)
+                bounds = { x, y, attributes.width, attributes.height };
+        }
     }
 
     XCloseDisplay (display);

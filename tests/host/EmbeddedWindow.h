@@ -4,8 +4,8 @@
 
 namespace pellux::test
 {
-// What the X server shows inside a host window: the bounds, in the host window's own pixels, of
-// the deepest viewable window below it (the plug-in's embedded view); empty while there is none.
+// What the X server shows inside a host window: the bounds, in the host window's own pixels, of the
+// plug-in's view embedded in it; empty until the plug-in has mapped its view.
 juce::Rectangle<int> embeddedWindowBounds (juce::uint64 hostWindow);
 
 // The framework looks up the window manager's atoms (WM_PROTOCOLS, WM_STATE, ...) only if they exist

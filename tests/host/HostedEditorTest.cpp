@@ -121,6 +121,10 @@ struct HostedEditor : testing::Test
     }
 };
 
+// A host checks every size it gives the editor with the plug-in, and the framework's VST3 wrapper
+// fits the height to the aspect for the width and rounds it up: so the smallest scale, 0.4
+// (860 x 981 times 0.4 is 344 x 392.4), reaches a host as 344 x 393. The plug-in's own corner
+// resizer rounds to the nearest pixel instead (344 x 392).
 struct OpeningCase
 {
     const char* restoredScale; // null: a new instance, nothing restored
@@ -153,7 +157,7 @@ TEST_P (HostedEditorOpening, OpensAtTheScaleTheHostStateHolds)
 INSTANTIATE_TEST_SUITE_P (StoredScales, HostedEditorOpening,
                           testing::Values (OpeningCase { nullptr, 731, 834, 0.85 },
                                            OpeningCase { "1.0", 860, 981, 1.0 },
-                                           OpeningCase { "0.1", 344, 392, 0.4 },
+                                           OpeningCase { "0.1", 344, 393, 0.4 },
                                            OpeningCase { "9", 1290, 1472, 1.5 }),
                           [] (const auto& info) { return restoredName (info.param.restoredScale); });
 
@@ -172,7 +176,7 @@ TEST_F (HostedEditor, HostResizesItOnlyWithinTheLimitsAndKeepsTheAspect)
     };
     const Resize resizes[] = {
         { 3000, 3000, 1290, 1472, 1.5 },
-        { 100, 100, 344, 392, 0.4 },
+        { 100, 100, 344, 393, 0.4 },
         { 1000, 700, 614, 700, 700.0 / 981.0 },
     };
 
