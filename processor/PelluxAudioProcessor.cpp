@@ -1,5 +1,6 @@
 #include "processor/PelluxAudioProcessor.h"
 
+#include "editor/PelluxAudioProcessorEditor.h"
 #include "processor/HostTransport.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
@@ -72,7 +73,7 @@ bool PelluxAudioProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* PelluxAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new PelluxAudioProcessorEditor (*this);
 }
 
 bool PelluxAudioProcessor::hasEditor() const { return true; }

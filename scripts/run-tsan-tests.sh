@@ -10,4 +10,4 @@ bash scripts/configure.sh "$folder" -DPELLUX_TSAN=ON -DPELLUX_BUILD_BENCHMARKS=O
 cmake --build "$folder" -j"$(nproc)" --target PelluxTests
 
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
-timeout 900 "$folder/tests/PelluxTests" --gtest_filter='ConcurrentState.*:HostState*.*:Roots/RootTag.*:Damage/RejectedBlob.*:StateFuzz.*:PresetFileFuzz.*:History*.*:Table/Coalescing.*'
+timeout 900 "$folder/tests/PelluxTests" --gtest_filter='ConcurrentState.*:ChooserConcurrency.*:HostState*.*:Roots/RootTag.*:Damage/RejectedBlob.*:StateFuzz.*:PresetFileFuzz.*:History*.*:Table/Coalescing.*'

@@ -1,5 +1,7 @@
 #include "PresetFolderFixture.h"
 
+#include "editor/presets/PresetBrowsing.h"
+
 namespace
 {
 using namespace pellux::test;
@@ -9,19 +11,11 @@ using StepAnchor = PresetFolderFixture;
 // What the preset box's arrows do: step from the anchor, wrap at both ends, load, move the anchor.
 void step (PelluxAudioProcessor& processor, int delta)
 {
-    const auto list = processor.getPresetStepList();
-    auto i = processor.getStepAnchorIndex() + delta;
-    if (i < 0)
-        i = list.size() - 1;
-    if (i >= list.size())
-        i = 0;
-
-    const auto factoryCount = processor.getFactoryPresetNames().size() - 1;
-    if (i < factoryCount)
-        processor.loadFactoryPreset (i + 1);
-    else
-        processor.loadUserPreset (list[i]);
-    processor.setStepAnchorIndex (i);
+    juce::Component face;
+    pellux::PresetBox box;
+    pellux::PresetPanel panel;
+    pellux::SaveSheet sheet;
+    pellux::PresetBrowsing (processor, box, panel, sheet, face).stepPreset (delta);
 }
 
 TEST_F (StepAnchor, FromNoAnchorNextIsTheFirstFactoryPresetAndPreviousTheLastEntry)

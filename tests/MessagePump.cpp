@@ -1,0 +1,33 @@
+#include "MessagePump.h"
+
+#include <juce_events/juce_events.h>
+
+namespace juce
+{
+// The framework's own step of its Linux message loop, as its plug-in wrappers drive it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace pellux::test
+{
+bool dispatchMessagesUntil (const std::function<bool()>& done, int timeoutMilliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMilliseconds;
+
+    while (! done())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > end)
+            return false;
+
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+    }
+
+    return true;
+}
+
+void dispatchMessagesFor (int milliseconds)
+{
+    dispatchMessagesUntil ([] { return false; }, milliseconds);
+}
+} // namespace pellux::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace pellux::test
+{
+// Runs the message loop (posted messages, timers, window events) until done() holds or the time is
+// up; gives done(). Tests run on the message thread without a running loop, so asynchronous work
+// such as a text editor's Return and Escape happens only inside this.
+bool dispatchMessagesUntil (const std::function<bool()>& done, int timeoutMilliseconds = 2000);
+
+// Runs the message loop for a while, for things that have no condition to wait on.
+void dispatchMessagesFor (int milliseconds);
+} // namespace pellux::test
