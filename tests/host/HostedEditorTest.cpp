@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace juce
 {
@@ -70,6 +72,25 @@ std::optional<double> storedScale (juce::AudioPluginInstance& instance)
     if (stored.isVoid())
         return std::nullopt;
     return stored.toString().getDoubleValue();
+}
+
+std::vector<float> hostValues (juce::AudioPluginInstance& instance)
+{
+    std::vector<float> values;
+    for (auto* parameter : instance.getParameters())
+        values.push_back (parameter->getValue());
+    return values;
+}
+
+// The names of the parameters whose host values differ from the earlier ones.
+juce::StringArray changedSince (const std::vector<float>& earlier, juce::AudioPluginInstance& instance)
+{
+    juce::StringArray changed;
+    const auto& parameters = instance.getParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        if (parameters[i]->getValue() != earlier[(size_t) i])
+            changed.add (parameters[i]->getName (100));
+    return changed;
 }
 
 void expectAspectKept (juce::Rectangle<int> size)
@@ -239,15 +260,18 @@ TEST_P (HostedEditorPointer, ClicksAndDragsReachTheHostAsParameterEdits)
     const auto scale = juce::jmin (size.getWidth() / HostWindow::faceWidth, size.getHeight() / HostWindow::faceHeight);
 
     ParameterWatch modeWatch (*mode);
+    const auto beforeClick = hostValues (*instance);
     ASSERT_TRUE (runPointer (clickAt (window->nativeWindow(), window->pixelOfFacePoint ({ driftKeyX, modeKeysY }))));
     EXPECT_TRUE (pumpUntil ([&] { return modeWatch.gesturesEnded() > 0; })) << "no edit of Mode reached the host";
     EXPECT_EQ (mode->getValue(), 0.0f); // Drift
-    EXPECT_EQ (mode->getText (mode->getValue(), 100), "Drift");
+    EXPECT_EQ (mode->getText (mode->getValue(), 100), juce::String ("Drift"));
     EXPECT_EQ (modeWatch.gesturesBegun(), 1);
     EXPECT_EQ (modeWatch.gesturesEnded(), 1);
+    EXPECT_EQ (changedSince (beforeClick, *instance), juce::StringArray ("Mode"));
 
     // Straight up from the knob's centre, in steps: 200 face units cover the whole range.
     ParameterWatch saturationWatch (*saturation);
+    const auto beforeDrag = hostValues (*instance);
     constexpr int risePixels = 40;
     const auto press = window->pixelOfFacePoint (satKnobCentre);
     juce::Array<juce::Point<int>> path { press };
@@ -257,17 +281,16 @@ TEST_P (HostedEditorPointer, ClicksAndDragsReachTheHostAsParameterEdits)
     EXPECT_TRUE (pumpUntil ([&] { return saturationWatch.gesturesEnded() > 0; }))
         << "the drag's gesture never ended at the host";
 
-    // The knob counts whole face units, so the press and the last point may each be half a unit off.
-    EXPECT_NEAR (saturation->getValue(), risePixels / scale / 200.0f, 1.0f / 200.0f);
+    // The knob counts whole face units (the rise may come out up to one unit off) and the parameter
+    // keeps tenths of a percent.
+    EXPECT_NEAR (saturation->getValue(), risePixels / scale / 200.0f, 1.0f / 200.0f + 0.001f);
     EXPECT_EQ (saturationWatch.gesturesBegun(), 1);
     EXPECT_EQ (saturationWatch.gesturesEnded(), 1);
     const auto values = saturationWatch.values();
     ASSERT_GE (values.size(), 2u) << "a drag in four steps sent fewer than two values";
     EXPECT_TRUE (std::is_sorted (values.begin(), values.end()));
     EXPECT_EQ (values.back(), saturation->getValue());
-
-    // The click did not move anything else.
-    EXPECT_EQ (mode->getValue(), 0.0f);
+    EXPECT_EQ (changedSince (beforeDrag, *instance), juce::StringArray ("Saturation"));
 }
 
 // A new instance (0.85), the smallest and the largest scale.
