@@ -154,6 +154,11 @@ struct OpeningCase
     double storedScale;
 };
 
+void PrintTo (const OpeningCase& row, std::ostream* out)
+{
+    *out << restoredName (row.restoredScale);
+}
+
 struct HostedEditorOpening : HostedEditor, testing::WithParamInterface<OpeningCase>
 {
 };
