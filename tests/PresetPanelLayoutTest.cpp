@@ -65,9 +65,12 @@ TEST_P (PanelColumns, SplitTheUserPresetsIntoColumnsThatFitTheFace)
 
     const auto columnWidth = rows[0].bounds.getWidth();
     const auto stride = columnWidth + 10;
-    EXPECT_GE (columnWidth, 240);
+    // At least the usual 240 where that fits, and never a card running past the face's edges.
+    EXPECT_GE (columnWidth, juce::jmin (240, (860 - 24 - 6) / columns - 10));
     EXPECT_LE (columnWidth, columns == 1 ? 340 : 280);
     EXPECT_EQ (card.getWidth(), columns * stride + 6);
+    EXPECT_GE (card.getX(), 12);
+    EXPECT_LE (card.getRight(), 860 - 12);
 
     for (int column = 0; column < columns; ++column)
     {
@@ -200,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P (Table, PanelWidth,
                           testing::Values (WidthCase { 1, "A rather long preset name for one column", 340 },
                                            WidthCase { 20, "A rather long preset name for two columns", 280 },
                                            WidthCase { 1, "Medium length name", 340 },
-                                           WidthCase { 70, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 280 }));
+                                           WidthCase { 70, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 197 }));
 
 TEST (PanelWidth, AShortNameLeavesTheWidthToTheFactoryCaptions)
 {

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 
 // Every test runs with HOME in a fresh temporary folder, so nothing touches a real preset folder.
 int main (int argc, char** argv)
 {
-    // ctest starts many of these at once: the process id keeps their folders apart, where a "first
-    // free name" would let two processes pick the same one.
+    // A name of its own: ctest starts many of these processes at once, and a name merely checked
+    // to be free could be taken by two of them.
     const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("pellux-test-home-" + juce::String (getpid()));
-    home.deleteRecursively();
+                          .getChildFile ("pellux-test-home-" + juce::Uuid().toString());
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 

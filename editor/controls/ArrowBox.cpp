@@ -38,9 +38,9 @@ void ArrowBox::mouseExit (const juce::MouseEvent&)
 
 void ArrowBox::mouseDown (const juce::MouseEvent& event)
 {
-    const auto& callback = zoneAt (event.x) == previousZone ? onPrevious
-                           : zoneAt (event.x) == nextZone   ? onNext
-                                                            : onOpen;
+    const auto zone = zoneAt (event.x);
+    const auto& callback = zone == previousZone ? onPrevious : zone == nextZone ? onNext : onOpen;
+
     if (callback)
         callback();
 }

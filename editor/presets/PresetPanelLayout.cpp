@@ -107,7 +107,11 @@ PresetPanelLayout layOutPresetPanel (const juce::StringArray& factoryNames, cons
                                      juce::Rectangle<int> anchor, int areaWidth, int areaHeight)
 {
     const auto columns = columnsFor (factoryNames, userNames, areaHeight - 2 * cardMargin);
-    const auto columnWidth = columnWidthFor (columns);
+    // Four columns of the usual width would run past the face's right edge, out of reach: they
+    // narrow instead, and long captions end in an ellipsis.
+    const auto columnCount = (int) columns.size();
+    const auto widestFitting = (areaWidth - 2 * cardMargin - 6) / columnCount - 10;
+    const auto columnWidth = juce::jmin (columnWidthFor (columns), widestFitting);
     const auto stride = columnWidth + 10;
 
     auto tallest = 0;
@@ -115,7 +119,7 @@ PresetPanelLayout layOutPresetPanel (const juce::StringArray& factoryNames, cons
     for (const auto& column : columns)
         tallest = juce::jmax (tallest, heightOf (column));
 
-    const auto width = (int) columns.size() * stride + 6;
+    const auto width = columnCount * stride + 6;
     const auto height = tallest + 2 * cardPadding;
     const auto centredX = anchor.getWidth() / 2 + anchor.getX() - width / 2;
     const auto x = centredX < cardMargin ? cardMargin : juce::jmin (centredX, areaWidth - width - cardMargin);

@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 
-// The hosted plug-in runs in this process: HOME points at a fresh temporary folder, so its editor
-// never touches a real preset folder.
+// The hosted plug-in runs in this process: HOME points at a fresh temporary folder of its own (a name
+// merely checked to be free could be taken by a run started beside this one), so its editor never
+// touches a real preset folder.
 int main (int argc, char** argv)
 {
     const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("pellux-host-home", "", false);
+                          .getChildFile ("pellux-host-home-" + juce::Uuid().toString());
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
