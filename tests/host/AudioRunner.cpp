@@ -51,7 +51,8 @@ void AudioRunner::run()
         }
         ++rounds;
 
-        // About the pace of a real device: one block of 512 samples at 48 kHz is 10.7 ms.
+        // A pause between blocks, as a device callback has (512 samples at 48 kHz last 10.7 ms),
+        // kept shorter so that more blocks run while the editors open and close.
         wait (5);
     }
 }
