@@ -1,33 +1,23 @@
 // Loads the built VST3 as a DAW would and checks what a host sees of it.
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "HostedBundle.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::String bundlePath;
+using namespace pellux::test;
 
 struct HostedPlugin : testing::Test
 {
     void SetUp() override
     {
-        juce::VST3PluginFormat format;
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, bundlePath);
-        ASSERT_EQ (types.size(), 1) << bundlePath;
+        const auto types = typesInHostedBundle();
+        ASSERT_EQ (types.size(), 1) << hostedBundlePath();
         description = *types[0];
 
         juce::String error;
-        instance = format.createInstanceFromDescription (description, 48000.0, 512, error);
+        instance = createHostedInstance (error);
         ASSERT_NE (instance, nullptr) << error;
-    }
-
-    juce::AudioProcessorParameter* parameterNamed (const juce::String& name)
-    {
-        for (auto* p : instance->getParameters())
-            if (p->getName (100) == name)
-                return p;
-        return nullptr;
     }
 
     juce::AudioBuffer<float> run (int blocks, int seed)
@@ -105,7 +95,7 @@ TEST_F (HostedPlugin, ShowsTheValueTexts)
 
     for (const auto& row : rows)
     {
-        auto* parameter = parameterNamed (row.name);
+        auto* parameter = parameterNamed (*instance, row.name);
         ASSERT_NE (parameter, nullptr) << row.name;
         EXPECT_EQ (parameter->getText (row.normalised, 128), row.text) << row.name;
     }
@@ -144,30 +134,15 @@ TEST_F (HostedPlugin, HasNoLatencyATenthOfASecondTailAndNoMidi)
 
 TEST_F (HostedPlugin, AudioPassesThroughWhenBypassedAndIsProcessedOtherwise)
 {
-    parameterNamed ("Bypass")->setValueNotifyingHost (1.0f);
+    parameterNamed (*instance, "Bypass")->setValueNotifyingHost (1.0f);
     auto bypassed = run (2, 1);
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < 512; ++i)
             ASSERT_EQ (bypassed.getSample (c, i), input.getSample (c, i));
 
-    parameterNamed ("Bypass")->setValueNotifyingHost (0.0f);
+    parameterNamed (*instance, "Bypass")->setValueNotifyingHost (0.0f);
     auto processed = run (4, 2);
     EXPECT_GT (processed.getRMSLevel (0, 0, 512), 0.01f);
     EXPECT_GT (processed.getRMSLevel (1, 0, 512), 0.01f);
 }
 } // namespace
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juce;
-    testing::InitGoogleTest (&argc, argv);
-
-    if (argc < 2)
-    {
-        std::fprintf (stderr, "usage: PelluxHostTest <path to the .vst3 bundle>\n");
-        return 2;
-    }
-
-    bundlePath = juce::String (juce::CharPointer_UTF8 (argv[1]));
-    return RUN_ALL_TESTS();
-}
