@@ -34,8 +34,8 @@ GainShape::GainShape (double skew, double shapeCurve) noexcept
     {
         steepness = (curve - 0.5) * 2.0;
         logisticK = 60.0 * (steepness * steepness) + 1.0;
-        logisticAtZero = logistic (0.0);
-        logisticSpan = logistic (1.0) - logisticAtZero;
+        logisticAtZero = logistic<ScalarMaths> (0.0);
+        logisticSpan = logistic<ScalarMaths> (1.0) - logisticAtZero;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/Clamp.h"
+#include "processor/ScalarMaths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,30 +49,49 @@ inline bool followsPanTarget (int panMode) noexcept
 }
 
 // Constant-power sine/cosine gains for one pan position, scaled so the centre passes at unity,
-// and how far the pair is first pulled toward mono.
-struct PanLaw
+// and how far the pair is first pulled toward mono; for one position or, with the engine's
+// lanes, two at once.
+template <typename Maths>
+struct PanLawOf
 {
-    PanLaw() = default;
+    using T = typename Maths::Value;
 
-    explicit PanLaw (double pan) noexcept
-        : monoPull (std::abs (pan))
+    explicit PanLawOf (T pan) noexcept
+        : monoPull (Maths::abs (pan))
     {
-        const auto angle = (clampToRange (pan, -1.0, 1.0) + 1.0) * 0.25 * 3.141592653589793;
-        leftGain = std::cos (angle);
-        rightGain = std::sin (angle);
+        const auto angle = (Maths::clamp (pan, -1.0, 1.0) + T (1.0)) * T (0.25) * T (3.141592653589793);
+        leftGain = Maths::cos (angle);
+        rightGain = Maths::sin (angle);
     }
+
+    // The panned pair at 64 bits, before it is rounded to samples.
+    T leftOf (T left, T right) const noexcept
+    {
+        const auto mid = (left + right) * T (0.5);
+        return leftGain * (left + (mid - left) * monoPull) * T (1.41421356237);
+    }
+
+    T rightOf (T left, T right) const noexcept
+    {
+        const auto mid = (left + right) * T (0.5);
+        return rightGain * (right + (mid - right) * monoPull) * T (1.41421356237);
+    }
+
+    T monoPull;
+    T leftGain;
+    T rightGain;
+};
+
+struct PanLaw : PanLawOf<ScalarMaths>
+{
+    using PanLawOf::PanLawOf;
 
     void apply (float& left, float& right) const noexcept
     {
         const double l = left;
         const double r = right;
-        const auto mid = (l + r) * 0.5;
-        left = static_cast<float> (leftGain * (l + (mid - l) * monoPull) * 1.41421356237);
-        right = static_cast<float> (rightGain * (r + (mid - r) * monoPull) * 1.41421356237);
+        left = static_cast<float> (leftOf (l, r));
+        right = static_cast<float> (rightOf (l, r));
     }
-
-    double monoPull = 0.0;
-    double leftGain = 0.0;
-    double rightGain = 0.0;
 };
 } // namespace pellux

@@ -40,9 +40,9 @@ void Engine::prepare (double newSampleRate)
         wetLines[channel].prepare (sampleRate, 80.0);
         hornLines[channel].prepare (sampleRate, 12.0);
         drumLines[channel].prepare (sampleRate, 12.0);
-        crossovers[channel].design (sampleRate);
     }
 
+    crossover.design (sampleRate);
     depthSmoothed.setUp (sampleRate, 0.02, 0.6);
     satSmoothed.setUp (sampleRate, 0.02, 0.0);
     widthOffset.setUp (sampleRate, 0.03, 0.0);
@@ -67,10 +67,11 @@ void Engine::reset()
         wetLines[channel].clear();
         hornLines[channel].clear();
         drumLines[channel].clear();
-        crossovers[channel].clear();
         saturators[channel] = clearedSaturator();
-        hornTone[channel] = 0.0;
     }
+
+    crossover.clear();
+    hornTone = Lanes (0.0);
 
     gainL.value = 1.0;
     gainR.value = 1.0;

@@ -64,15 +64,17 @@ private:
     void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
     void runSpin (const Block& block, Chunk& chunk) noexcept;
     void runSaturation (Block& block, Chunk& chunk) noexcept;
-    void runPan (Block& block, Chunk& chunk) noexcept;
+    void runPan (const Block& block, Chunk& chunk) noexcept;
 
     double sampleRate = 48000.0;
     std::array<DelayLine, 2> wetLines;
     std::array<DelayLine, 2> hornLines;
     std::array<DelayLine, 2> drumLines;
-    std::array<Crossover, 2> crossovers;
     std::array<SaturatorState, 2> saturators;
-    std::array<double, 2> hornTone {};
+
+    // The Spin mode's band split and horn tone memory, left and right side by side.
+    CrossoverOf<Lanes> crossover;
+    Lanes hornTone { 0.0 };
     Smoother gainL, gainR;
     Smoother depthSmoothed;
     Smoother satSmoothed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/ScalarMaths.h"
+
 #include <cmath>
 
 namespace pellux
@@ -14,11 +16,18 @@ struct SaturatorState
     double dcPrevOutput = 0.0;
 };
 
-// ln(cosh v), the antiderivative of tanh, written so that it cannot overflow.
+// ln(cosh v), the antiderivative of tanh, written so that it cannot overflow; for one value or,
+// with the engine's lanes, two.
+template <typename Maths, typename T>
+T logCoshOf (T v) noexcept
+{
+    const auto magnitude = Maths::abs (v);
+    return magnitude + Maths::log1p (Maths::exp (T (-2.0) * magnitude)) - T (0.6931471805599453);
+}
+
 inline double logCosh (double v) noexcept
 {
-    const auto magnitude = std::abs (v);
-    return magnitude + std::log1p (std::exp (-2.0 * magnitude)) - 0.6931471805599453;
+    return logCoshOf<ScalarMaths> (v);
 }
 
 // The state a channel starts from: silence, with the antiderivative at F(0).

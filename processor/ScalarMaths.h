@@ -1,0 +1,26 @@
+#pragma once
+
+#include "processor/Clamp.h"
+#include "processor/FastFloor.h"
+
+#include <cmath>
+
+namespace pellux
+{
+// The few maths operations that the shared shape formulas use, for one double at a time. The
+// engine has the same set for two doubles side by side (processor/engine/Lanes.h), so one
+// formula serves both.
+struct ScalarMaths
+{
+    using Value = double;
+
+    static double floor (double x) noexcept { return fastFloor (x); }
+    static double cos (double x) noexcept { return std::cos (x); }
+    static double sin (double x) noexcept { return std::sin (x); }
+    static double exp (double x) noexcept { return std::exp (x); }
+    static double log1p (double x) noexcept { return std::log1p (x); }
+    static double abs (double x) noexcept { return std::abs (x); }
+    static double clamp (double x, double low, double high) noexcept { return clampToRange (x, low, high); }
+    static double select (bool condition, double whenTrue, double whenFalse) noexcept { return condition ? whenTrue : whenFalse; }
+};
+} // namespace pellux

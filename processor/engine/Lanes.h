@@ -1,0 +1,106 @@
+#pragma once
+
+#include <xsimd/xsimd.hpp>
+
+#include <cstddef>
+
+namespace pellux
+{
+// Two doubles side by side in the SSE2 registers that every x86-64 processor has: two neighbouring
+// samples of one quantity, or a left and a right value. Written against SSE2 on purpose, so a
+// build for a wider instruction set still has two lanes.
+using Lanes = xsimd::batch<double, xsimd::sse2>;
+inline constexpr std::size_t laneCount = Lanes::size;
+
+inline Lanes pairOf (double first, double second) noexcept { return _mm_set_pd (second, first); }
+
+inline double firstLane (Lanes value) noexcept { return _mm_cvtsd_f64 (value); }
+inline double secondLane (Lanes value) noexcept { return _mm_cvtsd_f64 (_mm_unpackhi_pd (value, value)); }
+
+// The first lanes of two values side by side, and their second lanes.
+inline Lanes firstLanes (Lanes a, Lanes b) noexcept { return _mm_unpacklo_pd (a, b); }
+inline Lanes secondLanes (Lanes a, Lanes b) noexcept { return _mm_unpackhi_pd (a, b); }
+
+// Loads and stores of a run of `count` values, two or (the last of an odd run) one; a single
+// value fills both lanes and only the first lane is stored back.
+inline Lanes loadLanes (const double* from, std::size_t count) noexcept
+{
+    return count == laneCount ? Lanes::load_unaligned (from) : Lanes (from[0]);
+}
+
+inline void storeLanes (Lanes value, double* to, std::size_t count) noexcept
+{
+    if (count == laneCount)
+        value.store_unaligned (to);
+    else
+        to[0] = firstLane (value);
+}
+
+// Floats widened, and doubles rounded to floats, as a float cast does.
+inline Lanes loadLanes (const float* from, std::size_t count) noexcept
+{
+    if (count == laneCount)
+        return _mm_cvtps_pd (_mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (from))));
+
+    return Lanes (static_cast<double> (from[0]));
+}
+
+inline void storeLanes (Lanes value, float* to, std::size_t count) noexcept
+{
+    const auto rounded = _mm_cvtpd_ps (value);
+
+    if (count == laneCount)
+        _mm_storel_epi64 (reinterpret_cast<__m128i*> (to), _mm_castps_si128 (rounded));
+    else
+        to[0] = _mm_cvtss_f32 (rounded);
+}
+
+// A value rounded to 32-bit precision, as a stored sample is.
+inline double roundedToFloat (double value) noexcept
+{
+    return static_cast<float> (value);
+}
+
+inline Lanes roundedToFloat (Lanes value) noexcept
+{
+    return _mm_cvtps_pd (_mm_cvtpd_ps (value));
+}
+
+// floor, exactly, with no rounding instruction (SSE2 has none): adding and taking away 2^52 rounds
+// a magnitude to a whole number, and one step down mends a round-up. From 2^52 up every double is
+// already whole, and a NaN stays a NaN.
+inline Lanes floorOf (Lanes x) noexcept
+{
+    const Lanes twoToThe52 (4503599627370496.0);
+    const auto magnitude = xsimd::abs (x);
+    const auto whole = xsimd::copysign ((magnitude + twoToThe52) - twoToThe52, x);
+    const auto floored = xsimd::select (whole > x, whole - Lanes (1.0), whole);
+    return xsimd::select (magnitude < twoToThe52, floored, x);
+}
+} // namespace pellux
+
+namespace pellux
+{
+// The operations of ScalarMaths for two lanes at once, so the shared formulas run on pairs.
+struct LaneMaths
+{
+    using Value = Lanes;
+
+    static Lanes floor (Lanes x) noexcept { return floorOf (x); }
+    static Lanes cos (Lanes x) noexcept { return xsimd::cos (x); }
+    static Lanes sin (Lanes x) noexcept { return xsimd::sin (x); }
+    static Lanes exp (Lanes x) noexcept { return xsimd::exp (x); }
+    static Lanes log1p (Lanes x) noexcept { return xsimd::log1p (x); }
+    static Lanes abs (Lanes x) noexcept { return xsimd::abs (x); }
+
+    // As clampToRange: a NaN lands on the low end.
+    static Lanes clamp (Lanes x, double low, double high) noexcept
+    {
+        return xsimd::min (xsimd::max (x, Lanes (low)), Lanes (high));
+    }
+    static Lanes select (xsimd::batch_bool<double, xsimd::sse2> condition, Lanes whenTrue, Lanes whenFalse) noexcept
+    {
+        return xsimd::select (condition, whenTrue, whenFalse);
+    }
+};
+} // namespace pellux
