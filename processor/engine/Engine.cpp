@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include <emmintrin.h>
+
 namespace pellux
 {
 namespace
@@ -27,13 +29,45 @@ namespace
         double tempo;
         double ppq;
     };
+
+    // An upstream plug-in can send a NaN or an infinity. Taken as silence at the entry, it never
+    // reaches a filter, saturator or delay memory, so the output is finite from that sample on.
+    void silenceNonFinite (float* samples, int n) noexcept
+    {
+        int i = 0;
+
+        for (; i + 4 <= n; i += 4)
+        {
+            const auto x = _mm_loadu_ps (samples + i);
+            const auto finite = _mm_cmpeq_ps (_mm_sub_ps (x, x), _mm_setzero_ps());
+            _mm_storeu_ps (samples + i, _mm_and_ps (x, finite));
+        }
+
+        for (; i < n; ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+    }
+
+    // Beyond this many cycles a double no longer counts single samples anyway; holding a host
+    // position below it keeps the step index within 64 bits and the phase finite.
+    constexpr double furthestAnchor = 4611686018427387904.0; // 2^62
+
+    // 768 kHz is the highest rate any host offers; a rate outside (0, 768 kHz] is a host fault.
+    bool isUsableSampleRate (double rate) noexcept
+    {
+        return rate > 0.0 && rate <= 768000.0;
+    }
 } // namespace
 
 Engine::Engine() = default;
 
 void Engine::prepare (double newSampleRate)
 {
-    sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
+    // An unusable rate keeps the last preparation (or none, and the processor passes audio through).
+    if (! isUsableSampleRate (newSampleRate))
+        return;
+
+    sampleRate = newSampleRate;
 
     for (std::size_t channel = 0; channel < 2; ++channel)
     {
@@ -104,7 +138,7 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
 
         // Playing, the LFO re-anchors to the host position every block; stopped, it runs on.
         if (transport.isPlaying)
-            phase = host.ppq / beats;
+            phase = clampToRange (host.ppq / beats, -furthestAnchor, furthestAnchor);
     }
     else
     {
@@ -152,6 +186,8 @@ void Engine::process (float* left, float* right, int n, const BlockParams& param
     if (params.bypass || n < 1)
         return;
 
+    silenceNonFinite (left, n);
+    silenceNonFinite (right, n);
     auto block = startBlock (n, params, transport);
 
     for (int start = 0; start < n; start += engineChunkSize)

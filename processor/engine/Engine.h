@@ -30,6 +30,7 @@ public:
     Engine();
 
     // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
+    // A rate that is not finite, not above 0 or above 768 kHz changes nothing.
     void prepare (double newSampleRate);
 
     // Clears the signal memory and restarts the LFO at phase 0.
