@@ -15,8 +15,9 @@ struct ScalarMaths
     using Value = double;
 
     static double floor (double x) noexcept { return fastFloor (x); }
-    static double cos (double x) noexcept { return std::cos (x); }
-    static double sin (double x) noexcept { return std::sin (x); }
+    // Sine and cosine of an angle given in turns (2 pi radians each).
+    static double cosOfTurns (double turns) noexcept { return std::cos (6.283185307179586 * turns); }
+    static double sinOfTurns (double turns) noexcept { return std::sin (6.283185307179586 * turns); }
     static double exp (double x) noexcept { return std::exp (x); }
     static double log1p (double x) noexcept { return std::log1p (x); }
     static double abs (double x) noexcept { return std::abs (x); }

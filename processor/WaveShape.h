@@ -45,7 +45,7 @@ public:
 
         if (curve <= 0.5)
         {
-            const auto c = T (0.5) - T (0.5) * Maths::cos (T (3.141592653589793) * v);
+            const auto c = T (0.5) - T (0.5) * Maths::cosOfTurns (T (0.5) * v); // cos (pi v)
             return (v - c) * T (2.0) * T (curve) + c;
         }
 

@@ -37,9 +37,10 @@ inline double pingPongTarget (std::int64_t stepIndex) noexcept
 }
 
 // Auto pan follows the warped LFO phase around the field.
-inline double autoPanPosition (double warpedPhase) noexcept
+template <typename Maths = ScalarMaths, typename T = typename Maths::Value>
+T autoPanPosition (T warpedPhase) noexcept
 {
-    return std::sin (6.283185307179586 * warpedPhase);
+    return Maths::sinOfTurns (warpedPhase);
 }
 
 // Ping-Pong and Random glide to the target that each LFO step sets.
@@ -59,9 +60,10 @@ struct PanLawOf
     explicit PanLawOf (T pan) noexcept
         : monoPull (Maths::abs (pan))
     {
-        const auto angle = (Maths::clamp (pan, -1.0, 1.0) + T (1.0)) * T (0.25) * T (3.141592653589793);
-        leftGain = Maths::cos (angle);
-        rightGain = Maths::sin (angle);
+        // (pan + 1) pi / 4 radians, in turns.
+        const auto turns = (Maths::clamp (pan, -1.0, 1.0) + T (1.0)) * T (0.125);
+        leftGain = Maths::cosOfTurns (turns);
+        rightGain = Maths::sinOfTurns (turns);
     }
 
     // The panned pair at 64 bits, before it is rounded to samples.

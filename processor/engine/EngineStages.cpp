@@ -110,7 +110,7 @@ void Engine::runLfo (const Block& block, Chunk& chunk) noexcept
         const auto lfo = warpLfo<LaneMaths> (loadLanes (&chunk.phase[i], count), block.swingSplit, block.stepThreshold);
         storeLanes (lfo.warpedPhase, &chunk.warpedPhase[i], count);
         storeLanes (lfo.step, &chunk.step[i], count);
-        storeLanes (autoPan ? xsimd::sin (Lanes (twoPi) * lfo.warpedPhase) : Lanes (0.0), &chunk.autoPan[i], count);
+        storeLanes (autoPan ? autoPanPosition<LaneMaths> (lfo.warpedPhase) : Lanes (0.0), &chunk.autoPan[i], count);
     });
 
     const auto last = chunk.size - 1;
@@ -244,7 +244,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
 
     const auto turn = [&] (const double* at, std::size_t i, std::size_t count, RotorAngleOf<Lanes>* angles)
     {
-        const auto [sine, cosine] = xsimd::sincos (Lanes (twoPi) * loadLanes (at + i, count));
+        const auto [sine, cosine] = sineCosineOfTurns (loadLanes (at + i, count));
         const auto rightSine = sine * offsetCosine + cosine * offsetSine;
         const auto rightCosine = cosine * offsetCosine - sine * offsetSine;
         angles[i] = { firstLanes (sine, rightSine), firstLanes (cosine, rightCosine) };

@@ -81,14 +81,41 @@ inline Lanes floorOf (Lanes x) noexcept
 
 namespace pellux
 {
+struct SineCosine
+{
+    Lanes sine, cosine;
+};
+
+// Sine and cosine of 2 pi times `turns`. Whole quarter turns come off exactly, so the library's
+// polynomial kernels only ever see at most an eighth of a turn and no general argument reduction
+// runs. For |turns| below 2^49.
+inline SineCosine sineCosineOfTurns (Lanes turns) noexcept
+{
+    // Adding and taking away 1.5 x 2^52 rounds to the nearest whole number.
+    const Lanes roundingShift (6755399441055744.0);
+    const auto quarters = (turns * Lanes (4.0) + roundingShift) - roundingShift;
+    const auto x = (turns - quarters * Lanes (0.25)) * Lanes (6.283185307179586);
+    const auto z = x * x;
+    const auto s = xsimd::kernel::detail::sin_eval (z, x);
+    const auto c = xsimd::kernel::detail::cos_eval (z);
+
+    const auto quadrant = quarters - Lanes (4.0) * floorOf (quarters * Lanes (0.25));
+    const auto swapped = (quadrant == Lanes (1.0)) | (quadrant == Lanes (3.0));
+    const auto sine = xsimd::select (swapped, c, s);
+    const auto cosine = xsimd::select (swapped, s, c);
+    const auto sineNegative = quadrant >= Lanes (2.0);
+    const auto cosineNegative = (quadrant == Lanes (1.0)) | (quadrant == Lanes (2.0));
+    return { xsimd::select (sineNegative, -sine, sine), xsimd::select (cosineNegative, -cosine, cosine) };
+}
+
 // The operations of ScalarMaths for two lanes at once, so the shared formulas run on pairs.
 struct LaneMaths
 {
     using Value = Lanes;
 
     static Lanes floor (Lanes x) noexcept { return floorOf (x); }
-    static Lanes cos (Lanes x) noexcept { return xsimd::cos (x); }
-    static Lanes sin (Lanes x) noexcept { return xsimd::sin (x); }
+    static Lanes cosOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).cosine; }
+    static Lanes sinOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).sine; }
     static Lanes exp (Lanes x) noexcept { return xsimd::exp (x); }
     static Lanes log1p (Lanes x) noexcept { return xsimd::log1p (x); }
     static Lanes abs (Lanes x) noexcept { return xsimd::abs (x); }
