@@ -22,6 +22,15 @@ struct ScalarMaths
     static double log1p (double x) noexcept { return std::log1p (x); }
     static double abs (double x) noexcept { return std::abs (x); }
     static double clamp (double x, double low, double high) noexcept { return clampToRange (x, low, high); }
+    static double tanh (double x) noexcept { return std::tanh (x); }
+
+    // Works out only the branch that the condition picks.
+    template <typename WhenTrue, typename WhenFalse>
+    static double chooseLazily (bool condition, WhenTrue&& whenTrue, WhenFalse&& whenFalse) noexcept
+    {
+        return condition ? whenTrue() : whenFalse();
+    }
+
     static double select (bool condition, double whenTrue, double whenFalse) noexcept { return condition ? whenTrue : whenFalse; }
 };
 } // namespace pellux

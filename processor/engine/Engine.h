@@ -65,6 +65,7 @@ private:
     void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
     void runSpin (const Block& block, Chunk& chunk) noexcept;
     void runSaturation (Block& block, Chunk& chunk) noexcept;
+    void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
     void runPan (const Block& block, Chunk& chunk) noexcept;
 
     double sampleRate = 48000.0;

@@ -280,11 +280,24 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
 
 void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 {
+    // One smoother with one target glides one way through a chunk, so its ends tell whether any
+    // sample saturates, and whether the amount holds still.
+    const auto first = chunk.saturation[0];
+    const auto last = chunk.saturation[chunk.size - 1];
+
+    if (first <= 0.0001 && last <= 0.0001)
+        return;
+
+    if (first == last)
+    {
+        saturateSteadily (block.drives.get (first), chunk);
+        return;
+    }
+
     const auto active = [&chunk] (std::size_t i) { return chunk.saturation[i] > 0.0001; };
 
     std::array<SaturationDrive, engineChunkSize> drive;
     std::array<double, engineChunkSize> uL, uR, antiderivativeL, antiderivativeR;
-    auto anyActive = false;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
@@ -294,15 +307,11 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 
         if (active (i))
         {
-            anyActive = true;
             drive[i] = block.drives.get (chunk.saturation[i]);
             uL[i] = drivenInput (drive[i], chunk.wetL[i]);
             uR[i] = drivenInput (drive[i], chunk.wetR[i]);
         }
     }
-
-    if (! anyActive)
-        return;
 
     forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
@@ -318,6 +327,57 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
             chunk.wetR[i] = saturateDriven (saturators[1], drive[i], uR[i], antiderivativeR[i]);
         }
     }
+}
+
+void Engine::saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept
+{
+    // Every sample's curve needs only its own u and the one before, so all but the DC blocker
+    // runs two samples at a time. Slot 0 holds the previous chunk's last sample.
+    std::array<double, engineChunkSize + 1> uL, uR, antiderivativeL, antiderivativeR;
+    std::array<double, engineChunkSize> curveL, curveR;
+    uL[0] = saturators[0].prevInput;
+    uR[0] = saturators[1].prevInput;
+    antiderivativeL[0] = saturators[0].prevAntiderivative;
+    antiderivativeR[0] = saturators[1].prevAntiderivative;
+
+    const Lanes pre (drive.pre), bias (drive.bias);
+
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        const auto curveOf = [&] (const float* wet, double* u, double* antiderivative, double* curve)
+        {
+            const auto driven = loadLanes (wet + i, count) * pre + bias;
+            const auto f = logCoshOf<LaneMaths> (driven);
+            storeLanes (driven, u + i + 1, count);
+            storeLanes (f, antiderivative + i + 1, count);
+            storeLanes (antialiasedTanh<LaneMaths> (driven, loadLanes (u + i, count), f, loadLanes (antiderivative + i, count)), curve + i, count);
+        };
+
+        curveOf (chunk.wetL.data(), uL.data(), antiderivativeL.data(), curveL.data());
+        curveOf (chunk.wetR.data(), uR.data(), antiderivativeR.data(), curveR.data());
+    });
+
+    const auto n = chunk.size;
+    saturators[0].prevInput = uL[n];
+    saturators[1].prevInput = uR[n];
+    saturators[0].prevAntiderivative = antiderivativeL[n];
+    saturators[1].prevAntiderivative = antiderivativeR[n];
+
+    const Lanes biasOffset (drive.biasOffset), makeup (drive.makeup);
+    auto dcIn = pairOf (saturators[0].dcPrevInput, saturators[1].dcPrevInput);
+    auto dcOut = pairOf (saturators[0].dcPrevOutput, saturators[1].dcPrevOutput);
+
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const auto out = restoredAndDcBlocked (pairOf (curveL[i], curveR[i]), biasOffset, makeup, dcIn, dcOut);
+        chunk.wetL[i] = static_cast<float> (firstLane (out));
+        chunk.wetR[i] = static_cast<float> (secondLane (out));
+    }
+
+    saturators[0].dcPrevInput = firstLane (dcIn);
+    saturators[1].dcPrevInput = secondLane (dcIn);
+    saturators[0].dcPrevOutput = firstLane (dcOut);
+    saturators[1].dcPrevOutput = secondLane (dcOut);
 }
 
 void Engine::runPan (const Block& block, Chunk& chunk) noexcept

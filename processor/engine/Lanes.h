@@ -3,6 +3,7 @@
 #include <xsimd/xsimd.hpp>
 
 #include <cstddef>
+#include <limits>
 
 namespace pellux
 {
@@ -108,6 +109,20 @@ inline SineCosine sineCosineOfTurns (Lanes turns) noexcept
     return { xsimd::select (sineNegative, -sine, sine), xsimd::select (cosineNegative, -cosine, cosine) };
 }
 
+// The library's exponential, with 2^k made from k's bits: SSE2 cannot turn doubles into 64-bit
+// integers, and going through memory for it stalls. k + 2^52 + 1023 holds k + 1023 in its lowest
+// bits; shifted up into the exponent field they are 2^k. Results are the library's to the bit.
+inline Lanes expOf (Lanes x) noexcept
+{
+    using Reduction = xsimd::kernel::detail::exp_reduction<double, xsimd::sse2, xsimd::kernel::detail::exp_tag>;
+    Lanes hi, lo, reduced;
+    const auto k = Reduction::reduce (x, hi, lo, reduced);
+    const auto c = Reduction::finalize (reduced, Reduction::approx (reduced), hi, lo);
+    const auto scale = Lanes (_mm_castsi128_pd (_mm_slli_epi64 (_mm_castpd_si128 (k + Lanes (4503599627371519.0)), 52)));
+    const auto result = xsimd::select (x <= Reduction::minlog(), Lanes (0.0), c * scale);
+    return xsimd::select (x >= Reduction::maxlog(), Lanes (std::numeric_limits<double>::infinity()), result);
+}
+
 // The operations of ScalarMaths for two lanes at once, so the shared formulas run on pairs.
 struct LaneMaths
 {
@@ -116,7 +131,22 @@ struct LaneMaths
     static Lanes floor (Lanes x) noexcept { return floorOf (x); }
     static Lanes cosOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).cosine; }
     static Lanes sinOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).sine; }
-    static Lanes exp (Lanes x) noexcept { return xsimd::exp (x); }
+    static Lanes exp (Lanes x) noexcept { return expOf (x); }
+    static Lanes tanh (Lanes x) noexcept { return xsimd::tanh (x); }
+
+    // Works out a branch only when some lane picks it.
+    template <typename WhenTrue, typename WhenFalse>
+    static Lanes chooseLazily (xsimd::batch_bool<double, xsimd::sse2> condition, WhenTrue&& whenTrue, WhenFalse&& whenFalse) noexcept
+    {
+        if (xsimd::none (condition))
+            return whenFalse();
+
+        if (xsimd::all (condition))
+            return whenTrue();
+
+        return xsimd::select (condition, whenTrue(), whenFalse());
+    }
+
     static Lanes log1p (Lanes x) noexcept { return xsimd::log1p (x); }
     static Lanes abs (Lanes x) noexcept { return xsimd::abs (x); }
 
