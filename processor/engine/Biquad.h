@@ -9,9 +9,9 @@ struct BiquadOf
 {
     T step (T v) noexcept
     {
-        const auto y = T (b0) * v + z1;
-        z1 = T (b1) * v - T (a1) * y + z2;
-        z2 = T (b2) * v - T (a2) * y;
+        const auto y = b0 * v + z1;
+        z1 = b1 * v - a1 * y + z2;
+        z2 = b2 * v - a2 * y;
         return y;
     }
 
@@ -21,7 +21,8 @@ struct BiquadOf
         z2 = T (0.0);
     }
 
-    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    // The same coefficients in every lane.
+    T b0 = T (1.0), b1 = T (0.0), b2 = T (0.0), a1 = T (0.0), a2 = T (0.0);
     T z1 = T (0.0), z2 = T (0.0);
 };
 

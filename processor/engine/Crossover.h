@@ -54,11 +54,11 @@ void CrossoverOf<T>::design (double sampleRate) noexcept
     const CrossoverDesign sections (sampleRate);
     const auto take = [] (BiquadOf<T>& section, const Biquad& from)
     {
-        section.b0 = from.b0;
-        section.b1 = from.b1;
-        section.b2 = from.b2;
-        section.a1 = from.a1;
-        section.a2 = from.a2;
+        section.b0 = T (from.b0);
+        section.b1 = T (from.b1);
+        section.b2 = T (from.b2);
+        section.a1 = T (from.a1);
+        section.a2 = T (from.a2);
     };
 
     take (lowA, sections.lowPass);

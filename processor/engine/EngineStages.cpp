@@ -179,11 +179,16 @@ void Engine::shapeGains (const Block& block, Chunk& chunk) noexcept
         storeLanes (xsimd::all (width == Lanes (0.0)) ? left : block.shape.at<LaneMaths> (x + width - phaseOffset), &chunk.gainR[i], count);
     });
 
+    auto left = gainL, right = gainR;
+
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        chunk.gainL[i] = gainL.step (chunk.gainL[i]);
-        chunk.gainR[i] = gainR.step (chunk.gainR[i]);
+        chunk.gainL[i] = left.step (chunk.gainL[i]);
+        chunk.gainR[i] = right.step (chunk.gainR[i]);
     }
+
+    gainL = left;
+    gainR = right;
 }
 
 void Engine::pushWetLines (const Chunk& chunk) noexcept
@@ -222,12 +227,22 @@ void Engine::runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) 
 void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
 {
     std::array<double, engineChunkSize> hornAt, drumAt;
+    hornSpeed.run (block.hornSpeed, hornAt.data(), chunk.size);
+    drumSpeed.run (block.drumSpeed, drumAt.data(), chunk.size);
+
+    const Lanes rate (sampleRate);
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        storeLanes (loadLanes (&hornAt[i], count) / rate, &hornAt[i], count);
+        storeLanes (loadLanes (&drumAt[i], count) / rate, &drumAt[i], count);
+    });
+
     auto horn = hornPhase, drum = drumPhase;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        horn = wrappedTurn (horn + hornSpeed.step (block.hornSpeed) / sampleRate);
-        drum = wrappedTurn (drum + drumSpeed.step (block.drumSpeed) / sampleRate);
+        horn = wrappedTurn (horn + hornAt[i]);
+        drum = wrappedTurn (drum + drumAt[i]);
         hornAt[i] = horn;
         drumAt[i] = drum;
     }
@@ -259,12 +274,14 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         turn (drumAt.data(), i, count, drumAngles.data());
     });
 
+    // Working copies, so the filter memories stay in registers through the loop.
     const RotorLinePairs lines { { hornLines[0], drumLines[0] }, { hornLines[1], drumLines[1] } };
     auto tone = hornTone;
+    auto split = crossover;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        const auto bands = crossover.split (pairOf (chunk.dryL[i], chunk.dryR[i]));
+        const auto bands = split.split (pairOf (chunk.dryL[i], chunk.dryR[i]));
         hornLines[0].push (static_cast<float> (firstLane (bands.high)));
         hornLines[1].push (static_cast<float> (secondLane (bands.high)));
         drumLines[0].push (static_cast<float> (firstLane (bands.low)));
@@ -276,6 +293,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
     }
 
     hornTone = tone;
+    crossover = split;
 }
 
 void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
