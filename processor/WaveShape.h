@@ -41,7 +41,7 @@ public:
     T at (T phase) const noexcept
     {
         const auto p = phase - Maths::floor (phase);
-        const auto v = Maths::select (p < T (trough), T (1.0) - p / T (trough), (p - T (trough)) / T (riseLength));
+        const auto v = Maths::select (p < T (trough), T (1.0) - p * T (perTrough), (p - T (trough)) * T (perRise));
 
         if (curve <= 0.5)
         {
@@ -49,7 +49,7 @@ public:
             return (v - c) * T (2.0) * T (curve) + c;
         }
 
-        return v + ((logistic<Maths> (v) - T (logisticAtZero)) / T (logisticSpan) - v) * T (steepness);
+        return v + ((logistic<Maths> (v) - T (logisticAtZero)) * T (perLogisticSpan) - v) * T (steepness);
     }
 
 private:
@@ -59,13 +59,15 @@ private:
         return T (1.0) / (T (1.0) + Maths::exp (T (-logisticK) * (u - T (0.5))));
     }
 
+    // Reciprocals, so the per-sample work multiplies instead of dividing.
     double trough;
-    double riseLength;
+    double perTrough;
+    double perRise;
     double curve;
     double steepness = 0.0;
     double logisticK = 1.0;
     double logisticAtZero = 0.0;
-    double logisticSpan = 1.0;
+    double perLogisticSpan = 1.0;
 };
 
 // Gain 0..1 at `phase`: 1 at the cycle start, 0 at the skew, back to 1 at the cycle end.
