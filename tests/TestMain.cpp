@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 // Every test runs with HOME in a fresh temporary folder, so nothing touches a real preset folder.
+// The folder is named after the process: ctest starts many test processes at once, and two of
+// them picking the same free name would share it, one deleting it under the other.
 int main (int argc, char** argv)
 {
     const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("pellux-test-home", "", false);
+                          .getNonexistentChildFile ("pellux-test-home-" + juce::String ((int) getpid()), "", false);
     home.createDirectory();
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
