@@ -75,24 +75,3 @@ TEST (Lanes, AnOddRunLoadsAndStoresOneValue)
     EXPECT_EQ (written[1], -1.5f);
 }
 } // namespace
-
-namespace
-{
-TEST (Lanes, ExponentialMatchesTheLibraryLanesBitForBit)
-{
-    std::vector<double> cases { 0.0, -0.0, 1.0, -1.0, 708.0, 709.7, 710.0, -708.3, -708.4, -745.0, -746.0, 1.0e-300,
-                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() };
-    std::mt19937_64 random (3);
-    std::uniform_real_distribution<double> spread (-720.0, 720.0);
-    for (int i = 0; i < 20000; ++i)
-        cases.push_back (spread (random));
-
-    for (const auto x : cases)
-    {
-        const pellux::Lanes lanes (x);
-        EXPECT_TRUE (sameBits (pellux::firstLane (pellux::expOf (lanes)), pellux::firstLane (xsimd::exp (lanes)))) << x;
-    }
-
-    EXPECT_TRUE (std::isnan (pellux::firstLane (pellux::expOf (pellux::Lanes (std::nan (""))))));
-}
-} // namespace

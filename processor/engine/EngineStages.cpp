@@ -360,19 +360,19 @@ void Engine::saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexc
 
     const Lanes pre (drive.pre), bias (drive.bias);
 
+    // Both channels in one go, so the two long chains of maths overlap.
     forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
-        const auto curveOf = [&] (const float* wet, double* u, double* antiderivative, double* curve)
-        {
-            const auto driven = loadLanes (wet + i, count) * pre + bias;
-            const auto f = logCoshOf<LaneMaths> (driven);
-            storeLanes (driven, u + i + 1, count);
-            storeLanes (f, antiderivative + i + 1, count);
-            storeLanes (antialiasedTanh<LaneMaths> (driven, loadLanes (u + i, count), f, loadLanes (antiderivative + i, count)), curve + i, count);
-        };
-
-        curveOf (chunk.wetL.data(), uL.data(), antiderivativeL.data(), curveL.data());
-        curveOf (chunk.wetR.data(), uR.data(), antiderivativeR.data(), curveR.data());
+        const auto drivenL = loadLanes (&chunk.wetL[i], count) * pre + bias;
+        const auto drivenR = loadLanes (&chunk.wetR[i], count) * pre + bias;
+        const auto fL = logCoshOf<LaneMaths> (drivenL);
+        const auto fR = logCoshOf<LaneMaths> (drivenR);
+        storeLanes (drivenL, &uL[i + 1], count);
+        storeLanes (drivenR, &uR[i + 1], count);
+        storeLanes (fL, &antiderivativeL[i + 1], count);
+        storeLanes (fR, &antiderivativeR[i + 1], count);
+        storeLanes (antialiasedTanh<LaneMaths> (drivenL, loadLanes (&uL[i], count), fL, loadLanes (&antiderivativeL[i], count)), &curveL[i], count);
+        storeLanes (antialiasedTanh<LaneMaths> (drivenR, loadLanes (&uR[i], count), fR, loadLanes (&antiderivativeR[i], count)), &curveR[i], count);
     });
 
     const auto n = chunk.size;

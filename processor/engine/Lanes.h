@@ -2,8 +2,8 @@
 
 #include <xsimd/xsimd.hpp>
 
+#include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace pellux
 {
@@ -109,18 +109,12 @@ inline SineCosine sineCosineOfTurns (Lanes turns) noexcept
     return { xsimd::select (sineNegative, -sine, sine), xsimd::select (cosineNegative, -cosine, cosine) };
 }
 
-// The library's exponential, with 2^k made from k's bits: SSE2 cannot turn doubles into 64-bit
-// integers, and going through memory for it stalls. k + 2^52 + 1023 holds k + 1023 in its lowest
-// bits; shifted up into the exponent field they are 2^k. Results are the library's to the bit.
-inline Lanes expOf (Lanes x) noexcept
+// A maths-library function of one double, lane by lane. The system library's exp, log1p and tanh
+// (which choose their fastest form for the processor when loaded) outrun two-lane versions on
+// SSE2, whose 64-bit integer steps it lacks.
+inline Lanes eachLane (Lanes x, double (*function) (double)) noexcept
 {
-    using Reduction = xsimd::kernel::detail::exp_reduction<double, xsimd::sse2, xsimd::kernel::detail::exp_tag>;
-    Lanes hi, lo, reduced;
-    const auto k = Reduction::reduce (x, hi, lo, reduced);
-    const auto c = Reduction::finalize (reduced, Reduction::approx (reduced), hi, lo);
-    const auto scale = Lanes (_mm_castsi128_pd (_mm_slli_epi64 (_mm_castpd_si128 (k + Lanes (4503599627371519.0)), 52)));
-    const auto result = xsimd::select (x <= Reduction::minlog(), Lanes (0.0), c * scale);
-    return xsimd::select (x >= Reduction::maxlog(), Lanes (std::numeric_limits<double>::infinity()), result);
+    return pairOf (function (firstLane (x)), function (secondLane (x)));
 }
 
 // The operations of ScalarMaths for two lanes at once, so the shared formulas run on pairs.
@@ -131,8 +125,8 @@ struct LaneMaths
     static Lanes floor (Lanes x) noexcept { return floorOf (x); }
     static Lanes cosOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).cosine; }
     static Lanes sinOfTurns (Lanes turns) noexcept { return sineCosineOfTurns (turns).sine; }
-    static Lanes exp (Lanes x) noexcept { return expOf (x); }
-    static Lanes tanh (Lanes x) noexcept { return xsimd::tanh (x); }
+    static Lanes exp (Lanes x) noexcept { return eachLane (x, std::exp); }
+    static Lanes tanh (Lanes x) noexcept { return eachLane (x, std::tanh); }
 
     // Works out a branch only when some lane picks it.
     template <typename WhenTrue, typename WhenFalse>
@@ -147,7 +141,7 @@ struct LaneMaths
         return xsimd::select (condition, whenTrue(), whenFalse());
     }
 
-    static Lanes log1p (Lanes x) noexcept { return xsimd::log1p (x); }
+    static Lanes log1p (Lanes x) noexcept { return eachLane (x, std::log1p); }
     static Lanes abs (Lanes x) noexcept { return xsimd::abs (x); }
 
     // As clampToRange: a NaN lands on the low end.

@@ -25,7 +25,7 @@ struct WarpedLfo
 // The phase counts cycles unwrapped. Swing stretches the first cycle of every pair and squeezes
 // the second; a new step starts where the gain shape reaches its trough (`stepThreshold`).
 template <typename Maths, typename T>
-WarpedLfo<T> warpLfo (T phase, double split, double stepThreshold) noexcept
+[[gnu::always_inline]] inline WarpedLfo<T> warpLfo (T phase, double split, double stepThreshold) noexcept
 {
     const auto pairsBack = T (2.0) * -Maths::floor (phase * T (0.5)); // 2 ceil (-phase / 2)
     const auto h = Maths::select (phase < T (0.0), phase + pairsBack, phase);

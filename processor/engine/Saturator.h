@@ -20,7 +20,7 @@ struct SaturatorState
 // ln(cosh v), the antiderivative of tanh, written so that it cannot overflow; for one value or,
 // with the engine's lanes, two.
 template <typename Maths, typename T>
-T logCoshOf (T v) noexcept
+[[gnu::always_inline]] inline T logCoshOf (T v) noexcept
 {
     const auto magnitude = Maths::abs (v);
     return magnitude + Maths::log1p (Maths::exp (T (-2.0) * magnitude)) - T (0.6931471805599453);
