@@ -37,6 +37,10 @@ public:
 
     int getSize() const noexcept { return size; }
 
+    // Pushes the pair's first lane into `left` and its second into `right`: two lines of one size
+    // that are always pushed together, so they share one write position.
+    friend void pushBoth (DelayLine& left, DelayLine& right, Lanes samples) noexcept;
+
     // `left` read at the first lane's delay and `right` at the second's, each rounded to a 32-bit
     // sample. The two lines have the same size.
     friend Lanes readBoth (const DelayLine& left, const DelayLine& right, Lanes delays) noexcept;
@@ -58,6 +62,25 @@ private:
     int size = 0;
     int writePos = 0;
 };
+
+inline void pushBoth (DelayLine& left, DelayLine& right, Lanes samples) noexcept
+{
+    const auto rounded = _mm_cvtpd_ps (samples);
+    const auto first = _mm_cvtss_f32 (rounded);
+    const auto second = _mm_cvtss_f32 (_mm_shuffle_ps (rounded, rounded, 1));
+    const auto at = DelayLine::slot (left.writePos);
+    left.buffer[at] = first;
+    right.buffer[at] = second;
+
+    if (left.writePos < DelayLine::wrapCopies)
+    {
+        left.buffer[at + DelayLine::slot (left.size)] = first;
+        right.buffer[at + DelayLine::slot (left.size)] = second;
+    }
+
+    left.writePos = ++right.writePos == right.size ? 0 : right.writePos;
+    right.writePos = left.writePos;
+}
 
 inline Lanes readBoth (const DelayLine& left, const DelayLine& right, Lanes delays) noexcept
 {

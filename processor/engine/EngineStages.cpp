@@ -194,10 +194,7 @@ void Engine::shapeGains (const Block& block, Chunk& chunk) noexcept
 void Engine::pushWetLines (const Chunk& chunk) noexcept
 {
     for (std::size_t i = 0; i < chunk.size; ++i)
-    {
-        wetLines[0].push (chunk.dryL[i]);
-        wetLines[1].push (chunk.dryR[i]);
-    }
+        pushBoth (wetLines[0], wetLines[1], pairOf (chunk.dryL[i], chunk.dryR[i]));
 }
 
 void Engine::runChop (Chunk& chunk) noexcept
@@ -213,12 +210,12 @@ void Engine::runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) 
 {
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        wetLines[0].push (chunk.dryL[i]);
-        wetLines[1].push (chunk.dryR[i]);
+        const auto dry = pairOf (chunk.dryL[i], chunk.dryR[i]);
+        pushBoth (wetLines[0], wetLines[1], dry);
 
         const auto gains = pairOf (chunk.gainL[i], chunk.gainR[i]);
         const auto delayed = readBoth (wetLines[0], wetLines[1], sweepDelaySamples (sweep, gains, Lanes (chunk.depth[i]), sampleRate));
-        const auto wet = halfDry ? roundedToFloat (Lanes (0.5) * delayed + Lanes (0.5) * pairOf (chunk.dryL[i], chunk.dryR[i])) : delayed;
+        const auto wet = halfDry ? roundedToFloat (Lanes (0.5) * delayed + Lanes (0.5) * dry) : delayed;
         chunk.wetL[i] = static_cast<float> (firstLane (wet));
         chunk.wetR[i] = static_cast<float> (secondLane (wet));
     }
@@ -282,10 +279,8 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
         const auto bands = split.split (pairOf (chunk.dryL[i], chunk.dryR[i]));
-        hornLines[0].push (static_cast<float> (firstLane (bands.high)));
-        hornLines[1].push (static_cast<float> (secondLane (bands.high)));
-        drumLines[0].push (static_cast<float> (firstLane (bands.low)));
-        drumLines[1].push (static_cast<float> (secondLane (bands.low)));
+        pushBoth (hornLines[0], hornLines[1], bands.high);
+        pushBoth (drumLines[0], drumLines[1], bands.low);
 
         const auto wet = rotorOutput (lines, tone, hornAngles[i], drumAngles[i], chunk.depth[i], sampleRate, block.toneCoefficient);
         chunk.wetL[i] = static_cast<float> (firstLane (wet));
