@@ -89,7 +89,7 @@ struct SineCosine
 
 // Sine and cosine of 2 pi times `turns`. Whole quarter turns come off exactly, so the library's
 // polynomial kernels only ever see at most an eighth of a turn and no general argument reduction
-// runs. For |turns| below 2^49.
+// runs. For |turns| below 2^29, where the count of quarter turns fits 32 bits.
 inline SineCosine sineCosineOfTurns (Lanes turns) noexcept
 {
     // Adding and taking away 1.5 x 2^52 rounds to the nearest whole number.
@@ -100,13 +100,17 @@ inline SineCosine sineCosineOfTurns (Lanes turns) noexcept
     const auto s = xsimd::kernel::detail::sin_eval (z, x);
     const auto c = xsimd::kernel::detail::cos_eval (z);
 
-    const auto quadrant = quarters - Lanes (4.0) * floorOf (quarters * Lanes (0.25));
-    const auto swapped = (quadrant == Lanes (1.0)) | (quadrant == Lanes (3.0));
-    const auto sine = xsimd::select (swapped, c, s);
-    const auto cosine = xsimd::select (swapped, s, c);
-    const auto sineNegative = quadrant >= Lanes (2.0);
-    const auto cosineNegative = (quadrant == Lanes (1.0)) | (quadrant == Lanes (2.0));
-    return { xsimd::select (sineNegative, -sine, sine), xsimd::select (cosineNegative, -cosine, cosine) };
+    // The quadrant's low bits, in both halves of each lane: bit 0 swaps sine and cosine, bit 1
+    // negates the sine, and bit 1 of the quadrant after it negates the cosine.
+    const auto whole = _mm_cvtpd_epi32 (quarters);
+    const auto quadrant = _mm_unpacklo_epi32 (whole, whole);
+    const auto swapped = _mm_castsi128_pd (_mm_srai_epi32 (_mm_slli_epi32 (quadrant, 31), 31));
+    const auto signBit = _mm_set1_epi64x (static_cast<long long> (0x8000000000000000ull));
+    const auto sineSign = _mm_castsi128_pd (_mm_and_si128 (_mm_slli_epi64 (quadrant, 62), signBit));
+    const auto cosineSign = _mm_castsi128_pd (_mm_and_si128 (_mm_slli_epi64 (_mm_add_epi32 (quadrant, _mm_set1_epi32 (1)), 62), signBit));
+    const auto sine = _mm_or_pd (_mm_and_pd (swapped, c), _mm_andnot_pd (swapped, s));
+    const auto cosine = _mm_or_pd (_mm_and_pd (swapped, s), _mm_andnot_pd (swapped, c));
+    return { Lanes (_mm_xor_pd (sine, sineSign)), Lanes (_mm_xor_pd (cosine, cosineSign)) };
 }
 
 // A maths-library function of one double, lane by lane. The system library's exp, log1p and tanh
