@@ -77,6 +77,8 @@ void Engine::prepare (double newSampleRate)
     }
 
     crossover.design (sampleRate);
+    hornToneCoefficient = pellux::hornToneCoefficient (sampleRate);
+    caches.forget();
     depthSmoothed.setUp (sampleRate, 0.02, 0.6);
     satSmoothed.setUp (sampleRate, 0.02, 0.0);
     widthOffset.setUp (sampleRate, 0.03, 0.0);
@@ -143,13 +145,12 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
     else
     {
         // The glide of n single-sample steps, taken once for the whole block.
-        rateSmoothed.value = std::pow (rateSmoothed.coeff, n) * (rateSmoothed.value - targetRate) + targetRate;
+        rateSmoothed.value = caches.glides.get (n, rateSmoothed.coeff).factor * (rateSmoothed.value - targetRate) + targetRate;
     }
 
     const auto rate = rateSmoothed.value;
 
-    const auto gainTau = std::pow (100.0, clampToUnit (params.smooth)) * 0.1 * 0.001;
-    gainL.coeff = std::exp (-1.0 / (gainTau * sampleRate));
+    gainL.coeff = caches.gainDecays.get (clampToUnit (params.smooth), sampleRate).coeff;
     gainR.coeff = gainL.coeff;
 
     if (params.mode != lastMode)
@@ -158,12 +159,13 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
         lastMode = params.mode;
     }
 
-    const auto wave = makeWaveShape (params.wave);
+    const auto& wave = caches.waves.get (params.wave);
+    const auto& rotorTurn = caches.rotorTurns.get (rotorRightOffset (params.width));
 
     return { rate / sampleRate,
-             GainShape (wave.skew, wave.curve),
-             wave.phaseOffset,
-             wave.phaseOffset + wave.skew,
+             wave.gain,
+             wave.shape.phaseOffset,
+             wave.shape.phaseOffset + wave.shape.skew,
              swingSplit (params.swing),
              params.mode,
              params.panMode,
@@ -171,14 +173,14 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
              clampToUnit (params.saturation),
              clampToUnit (params.width) * 0.5,
              clampToUnit (params.mix),
-             std::pow (10.0, clampToRange (params.outputDb, -60.0, 24.0) / 20.0),
+             caches.outputGains.get (params.outputDb).gain,
              clampToUnit (params.panDepth),
              driftSweep (rate),
              swirlSweep (rate),
-             hornToneCoefficient (sampleRate),
              rate,
              0.79 * rate,
-             rotorRightOffset (params.width) };
+             rotorTurn.sine,
+             rotorTurn.cosine };
 }
 
 void Engine::process (float* left, float* right, int n, const BlockParams& params, const HostTransport& transport)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/BlockParams.h"
+#include "processor/engine/BlockCaches.h"
 #include "processor/engine/Crossover.h"
 #include "processor/engine/DelayLine.h"
 #include "processor/engine/DelaySweep.h"
@@ -77,6 +78,8 @@ private:
     // The Spin mode's band split and horn tone memory, left and right side by side.
     CrossoverOf<Lanes> crossover;
     Lanes hornTone { 0.0 };
+    double hornToneCoefficient = 0.0;
+    BlockCaches caches;
     Smoother gainL, gainR;
     Smoother depthSmoothed;
     Smoother satSmoothed;

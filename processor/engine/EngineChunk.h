@@ -35,13 +35,10 @@ struct Engine::Block
     double panDepth;
     DelaySweep drift;
     DelaySweep swirl;
-    double toneCoefficient;
     double hornSpeed;
     double drumSpeed;
-    double rotorOffset;
-
-    // Settled smoothers keep their value exactly, so this rarely recomputes.
-    ValueCache<SaturationDrive> drives {};
+    double rotorOffsetSine;
+    double rotorOffsetCosine;
 };
 
 // The per-sample values of a run of up to engineChunkSize samples, one array per quantity.

@@ -251,8 +251,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
     // angle-addition rule gives from the left angle's sine and cosine. Each sample's angles are
     // kept as (left, right) pairs.
     std::array<RotorAngleOf<Lanes>, engineChunkSize> hornAngles, drumAngles;
-    const auto offset = twoPi * block.rotorOffset;
-    const Lanes offsetSine (std::sin (offset)), offsetCosine (std::cos (offset));
+    const Lanes offsetSine (block.rotorOffsetSine), offsetCosine (block.rotorOffsetCosine);
 
     const auto turn = [&] (const double* at, std::size_t i, std::size_t count, RotorAngleOf<Lanes>* angles)
     {
@@ -282,7 +281,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         pushBoth (hornLines[0], hornLines[1], bands.high);
         pushBoth (drumLines[0], drumLines[1], bands.low);
 
-        const auto wet = rotorOutput (lines, tone, hornAngles[i], drumAngles[i], chunk.depth[i], sampleRate, block.toneCoefficient);
+        const auto wet = rotorOutput (lines, tone, hornAngles[i], drumAngles[i], chunk.depth[i], sampleRate, hornToneCoefficient);
         chunk.wetL[i] = static_cast<float> (firstLane (wet));
         chunk.wetR[i] = static_cast<float> (secondLane (wet));
     }
@@ -303,7 +302,7 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 
     if (first == last)
     {
-        saturateSteadily (block.drives.get (first), chunk);
+        saturateSteadily (caches.drives.get (first), chunk);
         return;
     }
 
@@ -320,7 +319,7 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 
         if (active (i))
         {
-            drive[i] = block.drives.get (chunk.saturation[i]);
+            drive[i] = caches.drives.get (chunk.saturation[i]);
             uL[i] = drivenInput (drive[i], chunk.wetL[i]);
             uR[i] = drivenInput (drive[i], chunk.wetR[i]);
         }
