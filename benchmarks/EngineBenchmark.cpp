@@ -24,32 +24,13 @@ enum Extras
     withBoth = 3
 };
 
-void engineOneSecond (benchmark::State& state)
+constexpr std::array<const char*, 4> modeNames { "Drift", "Spin", "Chop", "Swirl" };
+
+// Runs the engine on steady noise with these parameters and reports the share of one core.
+void measureEngine (benchmark::State& state, const pellux::BlockParams& params, int blockSize)
 {
-    const auto mode = (int) state.range (0);
-    const auto extras = (int) state.range (1);
-    const auto blockSize = (int) state.range (2);
-
-    static constexpr std::array<const char*, 4> modeNames { "Drift", "Spin", "Chop", "Swirl" };
-    static constexpr std::array<const char*, 4> extraNames { "", "+sat", "+autopan", "+sat+autopan" };
-    state.SetLabel (std::string (modeNames[(size_t) mode]) + extraNames[(size_t) extras]);
-
     pellux::Engine engine;
     engine.prepare (sampleRate);
-
-    // The most expensive shape (the logistic curve) and a width that splits the two channels' LFOs.
-    pellux::BlockParams params;
-    params.mode = mode;
-    params.depth = 0.8;
-    params.syncStep = 0;
-    params.rateHz = 3.0;
-    params.wave = 0.6;
-    params.width = 0.4;
-    params.swing = 0.3;
-    params.saturation = (extras & withSaturation) != 0 ? 0.6 : 0.0;
-    params.panMode = (extras & withAutoPan) != 0 ? 1 : 0;
-    params.panDepth = (extras & withAutoPan) != 0 ? 0.8 : 0.0;
-    params.mix = 0.8;
     const pellux::HostTransport transport;
 
     std::vector<float> noiseL ((size_t) blockSize), noiseR ((size_t) blockSize);
@@ -86,7 +67,60 @@ void engineOneSecond (benchmark::State& state)
         }
     });
 }
+
+void engineOneSecond (benchmark::State& state)
+{
+    const auto mode = (int) state.range (0);
+    const auto extras = (int) state.range (1);
+
+    static constexpr std::array<const char*, 4> extraNames { "", "+sat", "+autopan", "+sat+autopan" };
+    state.SetLabel (std::string (modeNames[(size_t) mode]) + extraNames[(size_t) extras]);
+
+    // The most expensive shape (the logistic curve) and a width that splits the two channels' LFOs.
+    pellux::BlockParams params;
+    params.mode = mode;
+    params.depth = 0.8;
+    params.syncStep = 0;
+    params.rateHz = 3.0;
+    params.wave = 0.6;
+    params.width = 0.4;
+    params.swing = 0.3;
+    params.saturation = (extras & withSaturation) != 0 ? 0.6 : 0.0;
+    params.panMode = (extras & withAutoPan) != 0 ? 1 : 0;
+    params.panDepth = (extras & withAutoPan) != 0 ? 0.8 : 0.0;
+    params.mix = 0.8;
+    measureEngine (state, params, (int) state.range (2));
+}
+
+// The settings of the side-by-side comparison with other effects: full depth at 5 Hz, the Square
+// shape, no width; saturation 0 or 100 and each pan mode at full pan depth.
+void engineEachPanMode (benchmark::State& state)
+{
+    const auto mode = (int) state.range (0);
+    const auto saturated = state.range (1) != 0;
+    const auto panMode = (int) state.range (2);
+
+    static constexpr std::array<const char*, 4> panNames { "", "+panAuto", "+panPingPong", "+panRandom" };
+    state.SetLabel (std::string (modeNames[(size_t) mode]) + (saturated ? "+sat100" : "") + panNames[(size_t) panMode]);
+
+    pellux::BlockParams params;
+    params.mode = mode;
+    params.depth = 1.0;
+    params.syncStep = 0;
+    params.rateHz = 5.0;
+    params.wave = 0.5;
+    params.width = 0.0;
+    params.saturation = saturated ? 1.0 : 0.0;
+    params.panMode = panMode;
+    params.panDepth = panMode != 0 ? 1.0 : 0.0;
+    measureEngine (state, params, (int) state.range (3));
+}
 } // namespace
+
+BENCHMARK (engineEachPanMode)
+    ->ArgsProduct ({ { 0, 1, 2, 3 }, { 0, 1 }, { 0, 1, 2, 3 }, { 512, 64 } })
+    ->ArgNames ({ "mode", "sat", "pan", "block" })
+    ->Unit (benchmark::kMillisecond);
 
 BENCHMARK (engineOneSecond)
     ->ArgsProduct ({ { 0, 1, 2, 3 }, { plain, withSaturation, withAutoPan, withBoth }, { 512, 32 } })

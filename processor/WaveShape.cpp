@@ -27,15 +27,16 @@ WaveShape makeWaveShape (double wave) noexcept
 
 GainShape::GainShape (double skew, double shapeCurve) noexcept
     : trough (clampToRange (skew, 0.005, 0.995)),
-      riseLength (1.0 - trough),
+      perTrough (1.0 / trough),
+      perRise (1.0 / (1.0 - trough)),
       curve (shapeCurve)
 {
     if (curve > 0.5)
     {
         steepness = (curve - 0.5) * 2.0;
         logisticK = 60.0 * (steepness * steepness) + 1.0;
-        logisticAtZero = logistic (0.0);
-        logisticSpan = logistic (1.0) - logisticAtZero;
+        logisticAtZero = logistic<ScalarMaths> (0.0);
+        perLogisticSpan = 1.0 / (logistic<ScalarMaths> (1.0) - logisticAtZero);
     }
 }
 

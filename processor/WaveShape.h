@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/FastFloor.h"
+#include "processor/ScalarMaths.h"
 
 #include <array>
 #include <cmath>
@@ -33,33 +33,41 @@ class GainShape
 public:
     GainShape (double skew, double shapeCurve) noexcept;
 
-    double operator() (double phase) const noexcept
+    double operator() (double phase) const noexcept { return at<ScalarMaths> (phase); }
+
+    // The same gain for one or several phases at once, with the maths of `Maths` (ScalarMaths or
+    // the engine's lanes).
+    template <typename Maths, typename T>
+    T at (T phase) const noexcept
     {
-        const auto p = phase - fastFloor (phase);
-        const auto v = p < trough ? 1.0 - p / trough : (p - trough) / riseLength;
+        const auto p = phase - Maths::floor (phase);
+        const auto v = Maths::select (p < T (trough), T (1.0) - p * T (perTrough), (p - T (trough)) * T (perRise));
 
         if (curve <= 0.5)
         {
-            const auto c = 0.5 - 0.5 * std::cos (3.141592653589793 * v);
-            return (v - c) * 2.0 * curve + c;
+            const auto c = T (0.5) - T (0.5) * Maths::cosOfTurns (T (0.5) * v); // cos (pi v)
+            return (v - c) * T (2.0) * T (curve) + c;
         }
 
-        return v + ((logistic (v) - logisticAtZero) / logisticSpan - v) * steepness;
+        return v + ((logistic<Maths> (v) - T (logisticAtZero)) * T (perLogisticSpan) - v) * T (steepness);
     }
 
 private:
-    double logistic (double u) const noexcept
+    template <typename Maths, typename T>
+    T logistic (T u) const noexcept
     {
-        return 1.0 / (1.0 + std::exp (-logisticK * (u - 0.5)));
+        return T (1.0) / (T (1.0) + Maths::exp (T (-logisticK) * (u - T (0.5))));
     }
 
+    // Reciprocals, so the per-sample work multiplies instead of dividing.
     double trough;
-    double riseLength;
+    double perTrough;
+    double perRise;
     double curve;
     double steepness = 0.0;
     double logisticK = 1.0;
     double logisticAtZero = 0.0;
-    double logisticSpan = 1.0;
+    double perLogisticSpan = 1.0;
 };
 
 // Gain 0..1 at `phase`: 1 at the cycle start, 0 at the skew, back to 1 at the cycle end.

@@ -7,7 +7,7 @@ packages=(
   juce-modules-source
   libxcursor-dev libasound2-dev libxrandr-dev libxinerama-dev libxext-dev libx11-dev
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxsimd-dev
   fontconfig-config fonts-dejavu-core
   xvfb xauth x11-apps imagemagick xdotool
 )

@@ -209,13 +209,20 @@ TEST (EngineRealTime, ProcessNeitherAllocatesNorLocks)
             rig.transport = { 128.0, 3.0, true, true };
             StereoSignal signal { noise (512, 1), noise (512, 2) };
 
-            pellux::test::ScopedAllocationCounter allocations;
-            pellux::test::ScopedLockCounter locks;
-            for (int block = 0; block < 8; ++block)
-                rig.engine.process (signal.left.data(), signal.right.data(), 512, rig.params, rig.transport);
+            // While the controls glide, and once they have settled (where other paths run).
+            for (const auto settled : { false, true })
+            {
+                if (settled)
+                    rig.settle (1.0, 0.25f);
 
-            EXPECT_EQ (allocations.allocations(), 0u) << "mode " << mode << " pan " << panMode;
-            EXPECT_EQ (locks.locks(), 0u) << "mode " << mode << " pan " << panMode;
+                pellux::test::ScopedAllocationCounter allocations;
+                pellux::test::ScopedLockCounter locks;
+                for (int block = 0; block < 8; ++block)
+                    rig.engine.process (signal.left.data(), signal.right.data(), 512, rig.params, rig.transport);
+
+                EXPECT_EQ (allocations.allocations(), 0u) << "mode " << mode << " pan " << panMode << " settled " << settled;
+                EXPECT_EQ (locks.locks(), 0u) << "mode " << mode << " pan " << panMode << " settled " << settled;
+            }
         }
     }
 }

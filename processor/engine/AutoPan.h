@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/Clamp.h"
+#include "processor/ScalarMaths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,9 +37,10 @@ inline double pingPongTarget (std::int64_t stepIndex) noexcept
 }
 
 // Auto pan follows the warped LFO phase around the field.
-inline double autoPanPosition (double warpedPhase) noexcept
+template <typename Maths = ScalarMaths, typename T = typename Maths::Value>
+T autoPanPosition (T warpedPhase) noexcept
 {
-    return std::sin (6.283185307179586 * warpedPhase);
+    return Maths::sinOfTurns (warpedPhase);
 }
 
 // Ping-Pong and Random glide to the target that each LFO step sets.
@@ -49,30 +50,50 @@ inline bool followsPanTarget (int panMode) noexcept
 }
 
 // Constant-power sine/cosine gains for one pan position, scaled so the centre passes at unity,
-// and how far the pair is first pulled toward mono.
-struct PanLaw
+// and how far the pair is first pulled toward mono; for one position or, with the engine's
+// lanes, two at once.
+template <typename Maths>
+struct PanLawOf
 {
-    PanLaw() = default;
+    using T = typename Maths::Value;
 
-    explicit PanLaw (double pan) noexcept
-        : monoPull (std::abs (pan))
+    explicit PanLawOf (T pan) noexcept
+        : monoPull (Maths::abs (pan))
     {
-        const auto angle = (clampToRange (pan, -1.0, 1.0) + 1.0) * 0.25 * 3.141592653589793;
-        leftGain = std::cos (angle);
-        rightGain = std::sin (angle);
+        // (pan + 1) pi / 4 radians, in turns.
+        const auto turns = (Maths::clamp (pan, -1.0, 1.0) + T (1.0)) * T (0.125);
+        leftGain = Maths::cosOfTurns (turns);
+        rightGain = Maths::sinOfTurns (turns);
     }
+
+    // The panned pair at 64 bits, before it is rounded to samples.
+    T leftOf (T left, T right) const noexcept
+    {
+        const auto mid = (left + right) * T (0.5);
+        return leftGain * (left + (mid - left) * monoPull) * T (1.41421356237);
+    }
+
+    T rightOf (T left, T right) const noexcept
+    {
+        const auto mid = (left + right) * T (0.5);
+        return rightGain * (right + (mid - right) * monoPull) * T (1.41421356237);
+    }
+
+    T monoPull;
+    T leftGain;
+    T rightGain;
+};
+
+struct PanLaw : PanLawOf<ScalarMaths>
+{
+    using PanLawOf::PanLawOf;
 
     void apply (float& left, float& right) const noexcept
     {
         const double l = left;
         const double r = right;
-        const auto mid = (l + r) * 0.5;
-        left = static_cast<float> (leftGain * (l + (mid - l) * monoPull) * 1.41421356237);
-        right = static_cast<float> (rightGain * (r + (mid - r) * monoPull) * 1.41421356237);
+        left = static_cast<float> (leftOf (l, r));
+        right = static_cast<float> (rightOf (l, r));
     }
-
-    double monoPull = 0.0;
-    double leftGain = 0.0;
-    double rightGain = 0.0;
 };
 } // namespace pellux

@@ -2,10 +2,12 @@
 
 namespace pellux
 {
-// One second-order section in transposed direct form II. Undesigned, it passes its input through.
-struct Biquad
+// One second-order section in transposed direct form II, over one channel (T = double) or both
+// channels side by side (T = Lanes). Undesigned, it passes its input through.
+template <typename T>
+struct BiquadOf
 {
-    double step (double v) noexcept
+    T step (T v) noexcept
     {
         const auto y = b0 * v + z1;
         z1 = b1 * v - a1 * y + z2;
@@ -15,11 +17,14 @@ struct Biquad
 
     void clear() noexcept
     {
-        z1 = 0.0;
-        z2 = 0.0;
+        z1 = T (0.0);
+        z2 = T (0.0);
     }
 
-    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
-    double z1 = 0.0, z2 = 0.0;
+    // The same coefficients in every lane.
+    T b0 = T (1.0), b1 = T (0.0), b2 = T (0.0), a1 = T (0.0), a2 = T (0.0);
+    T z1 = T (0.0), z2 = T (0.0);
 };
+
+using Biquad = BiquadOf<double>;
 } // namespace pellux

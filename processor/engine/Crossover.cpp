@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace pellux
 {
-void Crossover::design (double sampleRate) noexcept
+CrossoverDesign::CrossoverDesign (double sampleRate) noexcept
 {
     const auto fc = std::min (800.0, 0.45 * sampleRate);
     const auto w = 6.283185307179586 * fc / sampleRate;
@@ -14,25 +13,15 @@ void Crossover::design (double sampleRate) noexcept
     const auto alpha = std::sin (w) / 1.41421356;
     const auto a0 = 1.0 + alpha;
 
-    Biquad lowPass;
     lowPass.b0 = (1.0 - cosW) * 0.5 / a0;
     lowPass.b1 = (1.0 - cosW) / a0;
     lowPass.b2 = lowPass.b0;
     lowPass.a1 = -2.0 * cosW / a0;
     lowPass.a2 = (1.0 - alpha) / a0;
 
-    auto highPass = lowPass;
+    highPass = lowPass;
     highPass.b0 = (1.0 + cosW) * 0.5 / a0;
     highPass.b1 = -(1.0 + cosW) / a0;
     highPass.b2 = highPass.b0;
-
-    lowA = lowB = lowPass;
-    highA = highB = highPass;
-}
-
-void Crossover::clear() noexcept
-{
-    for (auto* section : { &lowA, &lowB, &highA, &highB })
-        section->clear();
 }
 } // namespace pellux

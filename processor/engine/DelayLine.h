@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/Clamp.h"
+#include "processor/engine/Lanes.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,6 +21,9 @@ public:
     {
         buffer[slot (writePos)] = x;
 
+        if (writePos < wrapCopies)
+            buffer[slot (writePos + size)] = x;
+
         if (++writePos == size)
             writePos = 0;
     }
@@ -29,41 +32,81 @@ public:
     // interpolated; requests outside the line are served from its ends.
     float read (double delay) const noexcept
     {
-        const auto d = clampToRange (delay, 1.0, static_cast<double> (size - 4));
-        auto r = writePos - d;
-
-        if (r < 0.0)
-            r += size;
-
-        auto i = static_cast<int> (r);
-        const auto f = r - i;
-
-        // A position a hair below 0 wraps to exactly `size`, which is slot 0.
-        if (i == size)
-            i = 0;
-
-        const auto before = i == 0 ? size - 1 : i - 1;
-        const auto after = i + 1 == size ? 0 : i + 1;
-        const auto afterNext = after + 1 == size ? 0 : after + 1;
-
-        const double xm1 = buffer[slot (before)];
-        const double x0 = buffer[slot (i)];
-        const double x1 = buffer[slot (after)];
-        const double x2 = buffer[slot (afterNext)];
-
-        const auto c1 = 0.5 * (x1 - xm1);
-        const auto c2 = xm1 - 2.5 * x0 + 2.0 * x1 - 0.5 * x2;
-        const auto c3 = 1.5 * (x0 - x1) + 0.5 * (x2 - xm1);
-        return static_cast<float> (((c3 * f + c2) * f + c1) * f + x0);
+        return static_cast<float> (firstLane (readBoth (*this, *this, Lanes (delay))));
     }
 
     int getSize() const noexcept { return size; }
 
+    // Pushes the pair's first lane into `left` and its second into `right`: two lines of one size
+    // that are always pushed together, so they share one write position.
+    friend void pushBoth (DelayLine& left, DelayLine& right, Lanes samples) noexcept;
+
+    // `left` read at the first lane's delay and `right` at the second's, each rounded to a 32-bit
+    // sample. The two lines have the same size.
+    friend Lanes readBoth (const DelayLine& left, const DelayLine& right, Lanes delays) noexcept;
+
 private:
     static std::size_t slot (int index) noexcept { return static_cast<std::size_t> (index); }
+
+    // The first slots repeat past the end, so the four samples around any position lie side by side.
+    static constexpr int wrapCopies = 3;
+
+    // Where the four samples around `position` (0 to size) begin.
+    int firstNeighbour (int position) const noexcept
+    {
+        // A position a hair below 0 wraps to exactly `size`, which is slot 0.
+        return position == 0 || position == size ? size - 1 : position - 1;
+    }
 
     std::vector<float> buffer;
     int size = 0;
     int writePos = 0;
 };
+
+inline void pushBoth (DelayLine& left, DelayLine& right, Lanes samples) noexcept
+{
+    const auto rounded = _mm_cvtpd_ps (samples);
+    const auto first = _mm_cvtss_f32 (rounded);
+    const auto second = _mm_cvtss_f32 (_mm_shuffle_ps (rounded, rounded, 1));
+    const auto at = DelayLine::slot (left.writePos);
+    left.buffer[at] = first;
+    right.buffer[at] = second;
+
+    if (left.writePos < DelayLine::wrapCopies)
+    {
+        left.buffer[at + DelayLine::slot (left.size)] = first;
+        right.buffer[at + DelayLine::slot (left.size)] = second;
+    }
+
+    left.writePos = ++right.writePos == right.size ? 0 : right.writePos;
+    right.writePos = left.writePos;
+}
+
+inline Lanes readBoth (const DelayLine& left, const DelayLine& right, Lanes delays) noexcept
+{
+    const Lanes size (static_cast<double> (left.size));
+    const auto d = xsimd::min (xsimd::max (delays, Lanes (1.0)), size - Lanes (4.0));
+    auto r = pairOf (static_cast<double> (left.writePos), static_cast<double> (right.writePos)) - d;
+    r = xsimd::select (r < Lanes (0.0), r + size, r);
+
+    const auto whole = _mm_cvttpd_epi32 (r);
+    const auto f = r - Lanes (_mm_cvtepi32_pd (whole));
+    const auto first = left.firstNeighbour (_mm_cvtsi128_si32 (whole));
+    const auto second = right.firstNeighbour (_mm_cvtsi128_si32 (_mm_srli_si128 (whole, 4)));
+
+    // The four neighbours of each line, turned into four (left, right) pairs.
+    const auto fromLeft = _mm_loadu_ps (left.buffer.data() + first);
+    const auto fromRight = _mm_loadu_ps (right.buffer.data() + second);
+    const auto early = _mm_unpacklo_ps (fromLeft, fromRight);
+    const auto late = _mm_unpackhi_ps (fromLeft, fromRight);
+    const Lanes xm1 (_mm_cvtps_pd (early));
+    const Lanes x0 (_mm_cvtps_pd (_mm_movehl_ps (early, early)));
+    const Lanes x1 (_mm_cvtps_pd (late));
+    const Lanes x2 (_mm_cvtps_pd (_mm_movehl_ps (late, late)));
+
+    const auto c1 = Lanes (0.5) * (x1 - xm1);
+    const auto c2 = xm1 - Lanes (2.5) * x0 + Lanes (2.0) * x1 - Lanes (0.5) * x2;
+    const auto c3 = Lanes (1.5) * (x0 - x1) + Lanes (0.5) * (x2 - xm1);
+    return roundedToFloat (((c3 * f + c2) * f + c1) * f + x0);
+}
 } // namespace pellux

@@ -16,8 +16,10 @@ DelaySweep driftSweep (double rateHz) noexcept;
 DelaySweep swirlSweep (double rateHz) noexcept;
 
 // Delay in samples for a smoothed gain shape value (0..1) and depth (0..1): longest where the gain is 1.
-inline double sweepDelaySamples (const DelaySweep& sweep, double gain, double depth, double sampleRate) noexcept
+// For one channel (T = double) or both side by side.
+template <typename T>
+T sweepDelaySamples (const DelaySweep& sweep, T gain, T depth, double sampleRate) noexcept
 {
-    return ((2.0 * gain - 1.0) * sweep.swingMs * depth + sweep.centreMs) * 0.001 * sampleRate;
+    return ((T (2.0) * gain - T (1.0)) * T (sweep.swingMs) * depth + T (sweep.centreMs)) * T (0.001) * T (sampleRate);
 }
 } // namespace pellux

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include <emmintrin.h>
+
 namespace pellux
 {
 namespace
@@ -27,22 +29,56 @@ namespace
         double tempo;
         double ppq;
     };
+
+    // An upstream plug-in can send a NaN or an infinity. Taken as silence at the entry, it never
+    // reaches a filter, saturator or delay memory, so the output is finite from that sample on.
+    void silenceNonFinite (float* samples, int n) noexcept
+    {
+        int i = 0;
+
+        for (; i + 4 <= n; i += 4)
+        {
+            const auto x = _mm_loadu_ps (samples + i);
+            const auto finite = _mm_cmpeq_ps (_mm_sub_ps (x, x), _mm_setzero_ps());
+            _mm_storeu_ps (samples + i, _mm_and_ps (x, finite));
+        }
+
+        for (; i < n; ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+    }
+
+    // Beyond this many cycles a double no longer counts single samples anyway; holding a host
+    // position below it keeps the step index within 64 bits and the phase finite.
+    constexpr double furthestAnchor = 4611686018427387904.0; // 2^62
+
+    // 768 kHz is the highest rate any host offers; a rate outside (0, 768 kHz] is a host fault.
+    bool isUsableSampleRate (double rate) noexcept
+    {
+        return rate > 0.0 && rate <= 768000.0;
+    }
 } // namespace
 
 Engine::Engine() = default;
 
 void Engine::prepare (double newSampleRate)
 {
-    sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
+    // An unusable rate keeps the last preparation (or none, and the processor passes audio through).
+    if (! isUsableSampleRate (newSampleRate))
+        return;
+
+    sampleRate = newSampleRate;
 
     for (std::size_t channel = 0; channel < 2; ++channel)
     {
         wetLines[channel].prepare (sampleRate, 80.0);
         hornLines[channel].prepare (sampleRate, 12.0);
         drumLines[channel].prepare (sampleRate, 12.0);
-        crossovers[channel].design (sampleRate);
     }
 
+    crossover.design (sampleRate);
+    hornToneCoefficient = pellux::hornToneCoefficient (sampleRate);
+    caches.forget();
     depthSmoothed.setUp (sampleRate, 0.02, 0.6);
     satSmoothed.setUp (sampleRate, 0.02, 0.0);
     widthOffset.setUp (sampleRate, 0.03, 0.0);
@@ -67,10 +103,11 @@ void Engine::reset()
         wetLines[channel].clear();
         hornLines[channel].clear();
         drumLines[channel].clear();
-        crossovers[channel].clear();
         saturators[channel] = clearedSaturator();
-        hornTone[channel] = 0.0;
     }
+
+    crossover.clear();
+    hornTone = Lanes (0.0);
 
     gainL.value = 1.0;
     gainR.value = 1.0;
@@ -103,18 +140,17 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
 
         // Playing, the LFO re-anchors to the host position every block; stopped, it runs on.
         if (transport.isPlaying)
-            phase = host.ppq / beats;
+            phase = clampToRange (host.ppq / beats, -furthestAnchor, furthestAnchor);
     }
     else
     {
         // The glide of n single-sample steps, taken once for the whole block.
-        rateSmoothed.value = std::pow (rateSmoothed.coeff, n) * (rateSmoothed.value - targetRate) + targetRate;
+        rateSmoothed.value = caches.glides.get (n, rateSmoothed.coeff).factor * (rateSmoothed.value - targetRate) + targetRate;
     }
 
     const auto rate = rateSmoothed.value;
 
-    const auto gainTau = std::pow (100.0, clampToUnit (params.smooth)) * 0.1 * 0.001;
-    gainL.coeff = std::exp (-1.0 / (gainTau * sampleRate));
+    gainL.coeff = caches.gainDecays.get (clampToUnit (params.smooth), sampleRate).coeff;
     gainR.coeff = gainL.coeff;
 
     if (params.mode != lastMode)
@@ -123,12 +159,13 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
         lastMode = params.mode;
     }
 
-    const auto wave = makeWaveShape (params.wave);
+    const auto& wave = caches.waves.get (params.wave);
+    const auto& rotorTurn = caches.rotorTurns.get (rotorRightOffset (params.width));
 
     return { rate / sampleRate,
-             GainShape (wave.skew, wave.curve),
-             wave.phaseOffset,
-             wave.phaseOffset + wave.skew,
+             wave.gain,
+             wave.shape.phaseOffset,
+             wave.shape.phaseOffset + wave.shape.skew,
              swingSplit (params.swing),
              params.mode,
              params.panMode,
@@ -136,14 +173,14 @@ Engine::Block Engine::startBlock (int n, const BlockParams& params, const HostTr
              clampToUnit (params.saturation),
              clampToUnit (params.width) * 0.5,
              clampToUnit (params.mix),
-             std::pow (10.0, clampToRange (params.outputDb, -60.0, 24.0) / 20.0),
+             caches.outputGains.get (params.outputDb).gain,
              clampToUnit (params.panDepth),
              driftSweep (rate),
              swirlSweep (rate),
-             hornToneCoefficient (sampleRate),
              rate,
              0.79 * rate,
-             rotorRightOffset (params.width) };
+             rotorTurn.sine,
+             rotorTurn.cosine };
 }
 
 void Engine::process (float* left, float* right, int n, const BlockParams& params, const HostTransport& transport)
@@ -151,6 +188,8 @@ void Engine::process (float* left, float* right, int n, const BlockParams& param
     if (params.bypass || n < 1)
         return;
 
+    silenceNonFinite (left, n);
+    silenceNonFinite (right, n);
     auto block = startBlock (n, params, transport);
 
     for (int start = 0; start < n; start += engineChunkSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/BlockParams.h"
+#include "processor/engine/BlockCaches.h"
 #include "processor/engine/Crossover.h"
 #include "processor/engine/DelayLine.h"
 #include "processor/engine/DelaySweep.h"
@@ -30,6 +31,7 @@ public:
     Engine();
 
     // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
+    // A rate that is not finite, not above 0 or above 768 kHz changes nothing.
     void prepare (double newSampleRate);
 
     // Clears the signal memory and restarts the LFO at phase 0.
@@ -64,15 +66,20 @@ private:
     void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
     void runSpin (const Block& block, Chunk& chunk) noexcept;
     void runSaturation (Block& block, Chunk& chunk) noexcept;
-    void runPan (Block& block, Chunk& chunk) noexcept;
+    void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
+    void runPan (const Block& block, Chunk& chunk) noexcept;
 
     double sampleRate = 48000.0;
     std::array<DelayLine, 2> wetLines;
     std::array<DelayLine, 2> hornLines;
     std::array<DelayLine, 2> drumLines;
-    std::array<Crossover, 2> crossovers;
     std::array<SaturatorState, 2> saturators;
-    std::array<double, 2> hornTone {};
+
+    // The Spin mode's band split and horn tone memory, left and right side by side.
+    CrossoverOf<Lanes> crossover;
+    Lanes hornTone { 0.0 };
+    double hornToneCoefficient = 0.0;
+    BlockCaches caches;
     Smoother gainL, gainR;
     Smoother depthSmoothed;
     Smoother satSmoothed;

@@ -2,6 +2,7 @@
 
 #include "processor/engine/AutoPan.h"
 #include "processor/engine/Engine.h"
+#include "processor/engine/Lanes.h"
 #include "processor/engine/ValueCache.h"
 #include "processor/WaveShape.h"
 
@@ -11,8 +12,9 @@
 
 namespace pellux
 {
-// The engine works through a block in chunks of at most this many samples.
+// The engine works through a block in chunks of at most this many samples (a whole number of lanes).
 inline constexpr int engineChunkSize = 64;
+static_assert (engineChunkSize % (int) laneCount == 0);
 
 // What the parameters and the transport fix for one whole block, and what the block remembers
 // between chunks.
@@ -33,14 +35,10 @@ struct Engine::Block
     double panDepth;
     DelaySweep drift;
     DelaySweep swirl;
-    double toneCoefficient;
     double hornSpeed;
     double drumSpeed;
-    double rotorOffset;
-
-    // Settled smoothers keep their value exactly, so these rarely recompute.
-    ValueCache<SaturationDrive> drives {};
-    ValueCache<PanLaw> panLaws {};
+    double rotorOffsetSine;
+    double rotorOffsetCosine;
 };
 
 // The per-sample values of a run of up to engineChunkSize samples, one array per quantity.
@@ -56,8 +54,7 @@ struct Engine::Chunk
     std::size_t size;
 
     std::array<double, engineChunkSize> depth, widthOffset, saturation, mix, outputGain, fade, panDepth;
-    std::array<double, engineChunkSize> phase, warpedPhase, autoPan, pan, gainL, gainR;
-    std::array<std::int64_t, engineChunkSize> stepIndex;
+    std::array<double, engineChunkSize> phase, warpedPhase, step, autoPan, pan, gainL, gainR;
     std::array<float, engineChunkSize> wetL, wetR;
 };
 } // namespace pellux

@@ -1,7 +1,8 @@
 #include "processor/engine/Engine.h"
 
-#include "processor/engine/EngineChunk.h"
 #include "processor/FastFloor.h"
+#include "processor/engine/EngineChunk.h"
+#include "processor/engine/Lanes.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
 
@@ -19,20 +20,20 @@ namespace
         return static_cast<float> ((1.0 - (1.0 - gain) * depth) * x);
     }
 
-    // The mode fade applies to the wet signal only; an output too small to matter is flushed
-    // so the host never sees a denormal.
-    float mixToOutput (float wet, float dry, double fade, double mix, double gain) noexcept
+    // Runs `body (first, count)` over a chunk two samples at a time; an odd chunk ends with one.
+    template <typename Body>
+    void forEachLanePair (std::size_t size, Body&& body) noexcept
     {
-        if (mix < 0.000001)
-            return static_cast<float> (dry * gain);
-
-        const double faded = static_cast<float> (wet * fade);
-        const auto out = static_cast<float> ((faded * mix + (1.0 - mix) * dry) * gain);
-        return std::abs (out) < 1e-25f ? 0.0f : out;
+        for (std::size_t first = 0; first < size; first += laneCount)
+            body (first, std::min (laneCount, size - first));
     }
 
-    double fractionalPart (double x) noexcept
+    // The fractional part of a rotation phase; a phase that has just passed 1 needs no floor.
+    double wrappedTurn (double x) noexcept
     {
+        if (x >= 0.0 && x < 2.0)
+            return x >= 1.0 ? x - 1.0 : x;
+
         return x - fastFloor (x);
     }
 } // namespace
@@ -57,24 +58,44 @@ void Engine::runChunk (Block& block, float* left, float* right, int length) noex
     runPan (block, chunk);
 
     // The dry samples have been read by every stage by now, so the output can replace them.
-    for (std::size_t i = 0; i < chunk.size; ++i)
+    // The mode fade applies to the wet signal only; an output too small to matter is flushed so
+    // the host never sees a denormal.
+    const Lanes flushBelow (static_cast<double> (1e-25f));
+
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
-        left[i] = mixToOutput (chunk.wetL[i], chunk.dryL[i], chunk.fade[i], chunk.mix[i], chunk.outputGain[i]);
-        right[i] = mixToOutput (chunk.wetR[i], chunk.dryR[i], chunk.fade[i], chunk.mix[i], chunk.outputGain[i]);
-    }
+        const auto fade = loadLanes (&chunk.fade[i], count);
+        const auto mix = loadLanes (&chunk.mix[i], count);
+        const auto gain = loadLanes (&chunk.outputGain[i], count);
+        const auto dryOnly = mix < Lanes (0.000001);
+
+        const auto mixed = [&] (const float* wet, const float* dry, float* out)
+        {
+            const auto x = loadLanes (dry, count);
+            const auto faded = roundedToFloat (loadLanes (wet, count) * fade);
+            const auto blended = roundedToFloat ((faded * mix + (Lanes (1.0) - mix) * x) * gain);
+            const auto flushed = xsimd::select (xsimd::abs (blended) < flushBelow, Lanes (0.0), blended);
+            storeLanes (xsimd::select (dryOnly, x * gain, flushed), out, count);
+        };
+
+        mixed (&chunk.wetL[i], chunk.dryL + i, left + i);
+        mixed (&chunk.wetR[i], chunk.dryR + i, right + i);
+    });
 }
 
 void Engine::stepControls (const Block& block, Chunk& chunk) noexcept
 {
-    for (std::size_t i = 0; i < chunk.size; ++i)
+    const auto n = chunk.size;
+    panDepthSmoothed.run (block.panDepth, chunk.panDepth.data(), n);
+    depthSmoothed.run (block.depth, chunk.depth.data(), n);
+    widthOffset.run (block.widthOffset, chunk.widthOffset.data(), n);
+    satSmoothed.run (block.saturation, chunk.saturation.data(), n);
+    mixSmoothed.run (block.mix, chunk.mix.data(), n);
+    outputGain.run (block.outputGain, chunk.outputGain.data(), n);
+    modeFade.run (1.0, chunk.fade.data(), n);
+
+    for (std::size_t i = 0; i < n; ++i)
     {
-        chunk.panDepth[i] = panDepthSmoothed.step (block.panDepth);
-        chunk.depth[i] = depthSmoothed.step (block.depth);
-        chunk.widthOffset[i] = widthOffset.step (block.widthOffset);
-        chunk.saturation[i] = satSmoothed.step (block.saturation);
-        chunk.mix[i] = mixSmoothed.step (block.mix);
-        chunk.outputGain[i] = outputGain.step (block.outputGain);
-        chunk.fade[i] = modeFade.step (1.0);
         chunk.phase[i] = phase;
         phase += block.increment;
     }
@@ -82,29 +103,52 @@ void Engine::stepControls (const Block& block, Chunk& chunk) noexcept
 
 void Engine::runLfo (const Block& block, Chunk& chunk) noexcept
 {
-    for (std::size_t i = 0; i < chunk.size; ++i)
-    {
-        const auto lfo = warpLfoPhase (chunk.phase[i], block.swingSplit, block.stepThreshold);
-        chunk.warpedPhase[i] = lfo.warpedPhase;
-        chunk.stepIndex[i] = lfo.stepIndex;
-        chunk.autoPan[i] = block.panMode == panAuto ? autoPanPosition (lfo.warpedPhase) : 0.0;
-    }
+    const auto autoPan = block.panMode == panAuto;
 
-    const auto toTarget = followsPanTarget (block.panMode);
-
-    for (std::size_t i = 0; i < chunk.size; ++i)
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
-        if (chunk.stepIndex[i] != lastStepIndex)
+        const auto lfo = warpLfo<LaneMaths> (loadLanes (&chunk.phase[i], count), block.swingSplit, block.stepThreshold);
+        storeLanes (lfo.warpedPhase, &chunk.warpedPhase[i], count);
+        storeLanes (lfo.step, &chunk.step[i], count);
+        storeLanes (autoPan ? autoPanPosition<LaneMaths> (lfo.warpedPhase) : Lanes (0.0), &chunk.autoPan[i], count);
+    });
+
+    const auto last = chunk.size - 1;
+
+    if (followsPanTarget (block.panMode))
+    {
+        for (std::size_t i = 0; i < chunk.size; ++i)
         {
-            lastStepIndex = chunk.stepIndex[i];
-            runStepAction (block.panMode);
-        }
+            const auto stepIndex = stepIndexOf (chunk.step[i]);
 
-        chunk.pan[i] = panValue.step (toTarget ? panTarget : chunk.autoPan[i]) * chunk.panDepth[i];
+            if (stepIndex != lastStepIndex)
+            {
+                lastStepIndex = stepIndex;
+                runStepAction (block.panMode);
+            }
+
+            chunk.pan[i] = panValue.step (panTarget);
+        }
+    }
+    else
+    {
+        // Off and Auto take no action on a new step, so only the chunk's last step counts.
+        lastStepIndex = stepIndexOf (chunk.step[last]);
+
+        if (autoPan)
+            for (std::size_t i = 0; i < chunk.size; ++i)
+                chunk.pan[i] = panValue.step (chunk.autoPan[i]);
+        else
+            panValue.run (0.0, chunk.pan.data(), chunk.size);
     }
 
-    lastPhase = chunk.warpedPhase[chunk.size - 1];
-    lastPan = chunk.pan[chunk.size - 1];
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        storeLanes (loadLanes (&chunk.pan[i], count) * loadLanes (&chunk.panDepth[i], count), &chunk.pan[i], count);
+    });
+
+    lastPhase = chunk.warpedPhase[last];
+    lastPan = chunk.pan[last];
 }
 
 void Engine::runStepAction (int panMode) noexcept
@@ -122,30 +166,35 @@ void Engine::runStepAction (int panMode) noexcept
 
 void Engine::shapeGains (const Block& block, Chunk& chunk) noexcept
 {
-    for (std::size_t i = 0; i < chunk.size; ++i)
+    const Lanes phaseOffset (block.phaseOffset);
+
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
-        const auto x = chunk.warpedPhase[i];
-        const auto width = chunk.widthOffset[i];
-        chunk.gainL[i] = block.shape (x - block.phaseOffset);
+        const auto x = loadLanes (&chunk.warpedPhase[i], count);
+        const auto width = loadLanes (&chunk.widthOffset[i], count);
+        const auto left = block.shape.at<LaneMaths> (x - phaseOffset);
+        storeLanes (left, &chunk.gainL[i], count);
 
         // At zero width both channels sit at the same phase: the left value is the right one.
-        chunk.gainR[i] = width == 0.0 ? chunk.gainL[i] : block.shape (x + width - block.phaseOffset);
-    }
+        storeLanes (xsimd::all (width == Lanes (0.0)) ? left : block.shape.at<LaneMaths> (x + width - phaseOffset), &chunk.gainR[i], count);
+    });
+
+    auto left = gainL, right = gainR;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        chunk.gainL[i] = gainL.step (chunk.gainL[i]);
-        chunk.gainR[i] = gainR.step (chunk.gainR[i]);
+        chunk.gainL[i] = left.step (chunk.gainL[i]);
+        chunk.gainR[i] = right.step (chunk.gainR[i]);
     }
+
+    gainL = left;
+    gainR = right;
 }
 
 void Engine::pushWetLines (const Chunk& chunk) noexcept
 {
     for (std::size_t i = 0; i < chunk.size; ++i)
-    {
-        wetLines[0].push (chunk.dryL[i]);
-        wetLines[1].push (chunk.dryR[i]);
-    }
+        pushBoth (wetLines[0], wetLines[1], pairOf (chunk.dryL[i], chunk.dryR[i]));
 }
 
 void Engine::runChop (Chunk& chunk) noexcept
@@ -159,62 +208,104 @@ void Engine::runChop (Chunk& chunk) noexcept
 
 void Engine::runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept
 {
-    const auto wetFrom = [halfDry] (float delayed, float dry)
-    {
-        return halfDry ? static_cast<float> (0.5 * delayed + 0.5 * dry) : delayed;
-    };
-
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        wetLines[0].push (chunk.dryL[i]);
-        wetLines[1].push (chunk.dryR[i]);
+        const auto dry = pairOf (chunk.dryL[i], chunk.dryR[i]);
+        pushBoth (wetLines[0], wetLines[1], dry);
 
-        const auto depth = chunk.depth[i];
-        chunk.wetL[i] = wetFrom (wetLines[0].read (sweepDelaySamples (sweep, chunk.gainL[i], depth, sampleRate)), chunk.dryL[i]);
-        chunk.wetR[i] = wetFrom (wetLines[1].read (sweepDelaySamples (sweep, chunk.gainR[i], depth, sampleRate)), chunk.dryR[i]);
+        const auto gains = pairOf (chunk.gainL[i], chunk.gainR[i]);
+        const auto delayed = readBoth (wetLines[0], wetLines[1], sweepDelaySamples (sweep, gains, Lanes (chunk.depth[i]), sampleRate));
+        const auto wet = halfDry ? roundedToFloat (Lanes (0.5) * delayed + Lanes (0.5) * dry) : delayed;
+        chunk.wetL[i] = static_cast<float> (firstLane (wet));
+        chunk.wetR[i] = static_cast<float> (secondLane (wet));
     }
 }
 
 void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
 {
     std::array<double, engineChunkSize> hornAt, drumAt;
+    hornSpeed.run (block.hornSpeed, hornAt.data(), chunk.size);
+    drumSpeed.run (block.drumSpeed, drumAt.data(), chunk.size);
+
+    const Lanes rate (sampleRate);
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        storeLanes (loadLanes (&hornAt[i], count) / rate, &hornAt[i], count);
+        storeLanes (loadLanes (&drumAt[i], count) / rate, &drumAt[i], count);
+    });
+
+    auto horn = hornPhase, drum = drumPhase;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        hornPhase = fractionalPart (hornPhase + hornSpeed.step (block.hornSpeed) / sampleRate);
-        drumPhase = fractionalPart (drumPhase + drumSpeed.step (block.drumSpeed) / sampleRate);
-        hornAt[i] = hornPhase;
-        drumAt[i] = drumPhase;
+        horn = wrappedTurn (horn + hornAt[i]);
+        drum = wrappedTurn (drum + drumAt[i]);
+        hornAt[i] = horn;
+        drumAt[i] = drum;
     }
 
-    // The left channel turns at offset 0, the right one `rotorOffset` cycles ahead.
-    std::array<RotorAngle, engineChunkSize> hornL, drumL, hornR, drumR;
+    hornPhase = horn;
+    drumPhase = drum;
+
+    // The left channel turns at offset 0; the right one is `rotorOffset` cycles ahead, which the
+    // angle-addition rule gives from the left angle's sine and cosine. Each sample's angles are
+    // kept as (left, right) pairs.
+    std::array<RotorAngleOf<Lanes>, engineChunkSize> hornAngles, drumAngles;
+    const Lanes offsetSine (block.rotorOffsetSine), offsetCosine (block.rotorOffsetCosine);
+
+    const auto turn = [&] (const double* at, std::size_t i, std::size_t count, RotorAngleOf<Lanes>* angles)
+    {
+        const auto [sine, cosine] = sineCosineOfTurns (loadLanes (at + i, count));
+        const auto rightSine = sine * offsetCosine + cosine * offsetSine;
+        const auto rightCosine = cosine * offsetCosine - sine * offsetSine;
+        angles[i] = { firstLanes (sine, rightSine), firstLanes (cosine, rightCosine) };
+
+        if (count == laneCount)
+            angles[i + 1] = { secondLanes (sine, rightSine), secondLanes (cosine, rightCosine) };
+    };
+
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        turn (hornAt.data(), i, count, hornAngles.data());
+        turn (drumAt.data(), i, count, drumAngles.data());
+    });
+
+    // Working copies, so the filter memories stay in registers through the loop.
+    const RotorLinePairs lines { { hornLines[0], drumLines[0] }, { hornLines[1], drumLines[1] } };
+    auto tone = hornTone;
+    auto split = crossover;
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
-        hornL[i] = RotorAngle (twoPi * (0.0 + hornAt[i]));
-        drumL[i] = RotorAngle (twoPi * (0.0 + drumAt[i]));
-        hornR[i] = RotorAngle (twoPi * (block.rotorOffset + hornAt[i]));
-        drumR[i] = RotorAngle (twoPi * (block.rotorOffset + drumAt[i]));
+        const auto bands = split.split (pairOf (chunk.dryL[i], chunk.dryR[i]));
+        pushBoth (hornLines[0], hornLines[1], bands.high);
+        pushBoth (drumLines[0], drumLines[1], bands.low);
+
+        const auto wet = rotorOutput (lines, tone, hornAngles[i], drumAngles[i], chunk.depth[i], sampleRate, hornToneCoefficient);
+        chunk.wetL[i] = static_cast<float> (firstLane (wet));
+        chunk.wetR[i] = static_cast<float> (secondLane (wet));
     }
 
-    for (std::size_t i = 0; i < chunk.size; ++i)
-    {
-        const auto bandsL = crossovers[0].split (chunk.dryL[i]);
-        const auto bandsR = crossovers[1].split (chunk.dryR[i]);
-        hornLines[0].push (bandsL.high);
-        hornLines[1].push (bandsR.high);
-        drumLines[0].push (bandsL.low);
-        drumLines[1].push (bandsR.low);
-
-        const auto depth = chunk.depth[i];
-        chunk.wetL[i] = rotorChannel (hornLines[0], drumLines[0], hornTone[0], hornL[i], drumL[i], depth, sampleRate, block.toneCoefficient);
-        chunk.wetR[i] = rotorChannel (hornLines[1], drumLines[1], hornTone[1], hornR[i], drumR[i], depth, sampleRate, block.toneCoefficient);
-    }
+    hornTone = tone;
+    crossover = split;
 }
 
 void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 {
+    // One smoother with one target glides one way through a chunk, so its ends tell whether any
+    // sample saturates, and whether the amount holds still.
+    const auto first = chunk.saturation[0];
+    const auto last = chunk.saturation[chunk.size - 1];
+
+    if (first <= 0.0001 && last <= 0.0001)
+        return;
+
+    if (first == last)
+    {
+        saturateSteadily (caches.drives.get (first), chunk);
+        return;
+    }
+
     const auto active = [&chunk] (std::size_t i) { return chunk.saturation[i] > 0.0001; };
 
     std::array<SaturationDrive, engineChunkSize> drive;
@@ -222,22 +313,23 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
+        // An idle sample's u is never used; zero keeps the lane maths below on finite values.
+        uL[i] = 0.0;
+        uR[i] = 0.0;
+
         if (active (i))
         {
-            drive[i] = block.drives.get (chunk.saturation[i]);
+            drive[i] = caches.drives.get (chunk.saturation[i]);
             uL[i] = drivenInput (drive[i], chunk.wetL[i]);
             uR[i] = drivenInput (drive[i], chunk.wetR[i]);
         }
     }
 
-    for (std::size_t i = 0; i < chunk.size; ++i)
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
     {
-        if (active (i))
-        {
-            antiderivativeL[i] = logCosh (uL[i]);
-            antiderivativeR[i] = logCosh (uR[i]);
-        }
-    }
+        storeLanes (logCoshOf<LaneMaths> (loadLanes (&uL[i], count)), &antiderivativeL[i], count);
+        storeLanes (logCoshOf<LaneMaths> (loadLanes (&uR[i], count)), &antiderivativeR[i], count);
+    });
 
     for (std::size_t i = 0; i < chunk.size; ++i)
     {
@@ -249,13 +341,74 @@ void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
     }
 }
 
-void Engine::runPan (Block& block, Chunk& chunk) noexcept
+void Engine::saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept
+{
+    // Every sample's curve needs only its own u and the one before, so all but the DC blocker
+    // runs two samples at a time. Slot 0 holds the previous chunk's last sample.
+    std::array<double, engineChunkSize + 1> uL, uR, antiderivativeL, antiderivativeR;
+    std::array<double, engineChunkSize> curveL, curveR;
+    uL[0] = saturators[0].prevInput;
+    uR[0] = saturators[1].prevInput;
+    antiderivativeL[0] = saturators[0].prevAntiderivative;
+    antiderivativeR[0] = saturators[1].prevAntiderivative;
+
+    const Lanes pre (drive.pre), bias (drive.bias);
+
+    // Both channels in one go, so the two long chains of maths overlap.
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        const auto drivenL = loadLanes (&chunk.wetL[i], count) * pre + bias;
+        const auto drivenR = loadLanes (&chunk.wetR[i], count) * pre + bias;
+        const auto fL = logCoshOf<LaneMaths> (drivenL);
+        const auto fR = logCoshOf<LaneMaths> (drivenR);
+        storeLanes (drivenL, &uL[i + 1], count);
+        storeLanes (drivenR, &uR[i + 1], count);
+        storeLanes (fL, &antiderivativeL[i + 1], count);
+        storeLanes (fR, &antiderivativeR[i + 1], count);
+        storeLanes (antialiasedTanh<LaneMaths> (drivenL, loadLanes (&uL[i], count), fL, loadLanes (&antiderivativeL[i], count)), &curveL[i], count);
+        storeLanes (antialiasedTanh<LaneMaths> (drivenR, loadLanes (&uR[i], count), fR, loadLanes (&antiderivativeR[i], count)), &curveR[i], count);
+    });
+
+    const auto n = chunk.size;
+    saturators[0].prevInput = uL[n];
+    saturators[1].prevInput = uR[n];
+    saturators[0].prevAntiderivative = antiderivativeL[n];
+    saturators[1].prevAntiderivative = antiderivativeR[n];
+
+    const Lanes biasOffset (drive.biasOffset), makeup (drive.makeup);
+    auto dcIn = pairOf (saturators[0].dcPrevInput, saturators[1].dcPrevInput);
+    auto dcOut = pairOf (saturators[0].dcPrevOutput, saturators[1].dcPrevOutput);
+
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const auto out = restoredAndDcBlocked (pairOf (curveL[i], curveR[i]), biasOffset, makeup, dcIn, dcOut);
+        chunk.wetL[i] = static_cast<float> (firstLane (out));
+        chunk.wetR[i] = static_cast<float> (secondLane (out));
+    }
+
+    saturators[0].dcPrevInput = firstLane (dcIn);
+    saturators[1].dcPrevInput = secondLane (dcIn);
+    saturators[0].dcPrevOutput = firstLane (dcOut);
+    saturators[1].dcPrevOutput = secondLane (dcOut);
+}
+
+void Engine::runPan (const Block& block, Chunk& chunk) noexcept
 {
     if (block.panMode == panOff)
         return;
 
-    for (std::size_t i = 0; i < chunk.size; ++i)
-        if (chunk.panDepth[i] > 0.0001)
-            block.panLaws.get (chunk.pan[i]).apply (chunk.wetL[i], chunk.wetR[i]);
+    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    {
+        const auto on = loadLanes (&chunk.panDepth[i], count) > Lanes (0.0001);
+
+        if (xsimd::none (on))
+            return;
+
+        const PanLawOf<LaneMaths> law (loadLanes (&chunk.pan[i], count));
+        const auto l = loadLanes (&chunk.wetL[i], count);
+        const auto r = loadLanes (&chunk.wetR[i], count);
+        storeLanes (xsimd::select (on, law.leftOf (l, r), l), &chunk.wetL[i], count);
+        storeLanes (xsimd::select (on, law.rightOf (l, r), r), &chunk.wetR[i], count);
+    });
 }
 } // namespace pellux

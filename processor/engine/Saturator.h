@@ -1,5 +1,8 @@
 #pragma once
 
+#include "processor/ScalarMaths.h"
+#include "processor/engine/Lanes.h"
+
 #include <cmath>
 
 namespace pellux
@@ -14,11 +17,18 @@ struct SaturatorState
     double dcPrevOutput = 0.0;
 };
 
-// ln(cosh v), the antiderivative of tanh, written so that it cannot overflow.
+// ln(cosh v), the antiderivative of tanh, written so that it cannot overflow; for one value or,
+// with the engine's lanes, two.
+template <typename Maths, typename T>
+[[gnu::always_inline]] inline T logCoshOf (T v) noexcept
+{
+    const auto magnitude = Maths::abs (v);
+    return magnitude + Maths::log1p (Maths::exp (T (-2.0) * magnitude)) - T (0.6931471805599453);
+}
+
 inline double logCosh (double v) noexcept
 {
-    const auto magnitude = std::abs (v);
-    return magnitude + std::log1p (std::exp (-2.0 * magnitude)) - 0.6931471805599453;
+    return logCoshOf<ScalarMaths> (v);
 }
 
 // The state a channel starts from: silence, with the antiderivative at F(0).
@@ -44,20 +54,35 @@ inline double drivenInput (const SaturationDrive& drive, float wet) noexcept
     return wet * drive.pre + drive.bias;
 }
 
-// The rest of one sample's saturation, given u and logCosh (u): the tanh anti-aliased over the
-// step from the previous sample, the level restore and the DC blocker.
+// The anti-aliased tanh over the step from the previous driven input to this one: the difference
+// quotient of the antiderivative, or the tanh of the midpoint where the step is too small to
+// divide by. For one sample or, with the engine's lanes, two.
+template <typename Maths, typename T>
+T antialiasedTanh (T u, T previousU, T antiderivative, T previousAntiderivative) noexcept
+{
+    const auto step = u - previousU;
+    return Maths::chooseLazily (Maths::abs (step) < T (0.000001),
+                                [&] { return Maths::tanh ((previousU + u) * T (0.5)); },
+                                [&] { return (antiderivative - previousAntiderivative) / step; });
+}
+
+// The saturated level restored (rounded to a 32-bit sample), then the DC blocker's step.
+template <typename T>
+T restoredAndDcBlocked (T curve, T biasOffset, T makeup, T& dcPrevInput, T& dcPrevOutput) noexcept
+{
+    const auto q = roundedToFloat ((curve - biasOffset) * makeup);
+    const auto out = q - dcPrevInput + T (0.9975) * dcPrevOutput;
+    dcPrevInput = q;
+    dcPrevOutput = out;
+    return out;
+}
+
+// The rest of one sample's saturation, given u and logCosh (u).
 inline float saturateDriven (SaturatorState& state, const SaturationDrive& drive, double u, double antiderivative) noexcept
 {
-    const auto y = std::abs (u - state.prevInput) < 0.000001
-                       ? std::tanh ((state.prevInput + u) * 0.5)
-                       : (antiderivative - state.prevAntiderivative) / (u - state.prevInput);
+    const auto y = antialiasedTanh<ScalarMaths> (u, state.prevInput, antiderivative, state.prevAntiderivative);
     state.prevInput = u;
     state.prevAntiderivative = antiderivative;
-
-    const double q = static_cast<float> ((y - drive.biasOffset) * drive.makeup);
-    const auto out = q - state.dcPrevInput + 0.9975 * state.dcPrevOutput;
-    state.dcPrevInput = q;
-    state.dcPrevOutput = out;
-    return static_cast<float> (out);
+    return static_cast<float> (restoredAndDcBlocked (y, drive.biasOffset, drive.makeup, state.dcPrevInput, state.dcPrevOutput));
 }
 } // namespace pellux

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace pellux
 {
@@ -17,6 +19,25 @@ struct Smoother
     {
         value = (value - target) * coeff + target;
         return value;
+    }
+
+    // Steps `count` times toward one target, writing every value. A step that leaves the value
+    // where it is would leave it there for ever, so the rest is a fill: the same values, cheaply.
+    void run (double target, double* values, std::size_t count) noexcept
+    {
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const auto next = (value - target) * coeff + target;
+
+            if (next == value)
+            {
+                std::fill (values + i, values + count, value);
+                return;
+            }
+
+            value = next;
+            values[i] = next;
+        }
     }
 
     double value = 0.0;
