@@ -1,4 +1,4 @@
-#include "MouseEvents.h"
+#include "tests/MouseEvents.h"
 
 #include "editor/looks/RoomBox.h"
 #include "editor/presets/PresetBox.h"
@@ -65,7 +65,7 @@ TEST_P (BoxZones, APressRunsTheZonesCallbackAndHoverNamesTheZone)
 
     moveTo (*box, (float) c.x, 10.0f);
     EXPECT_EQ (box->getHoverZone(), c.hoverZone);
-    box->mouseExit (mouseEventAt (*box, { -1.0f, 10.0f }));
+    box->mouseExit (mouseAt (*box, { -1.0f, 10.0f }));
     EXPECT_EQ (box->getHoverZone(), 0);
 }
 

@@ -2,39 +2,6 @@
 
 namespace pellux::test
 {
-juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> pos, juce::Point<float> downPos, int clicks)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             pos,
-             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &c,
-             &c,
-             now,
-             downPos,
-             now,
-             clicks,
-             pos != downPos };
-}
-
-juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> pos)
-{
-    return mouseAt (c, pos, pos);
-}
-
-juce::MouseWheelDetails wheel (float deltaX, float deltaY)
-{
-    juce::MouseWheelDetails details {};
-    details.deltaX = deltaX;
-    details.deltaY = deltaY;
-    return details;
-}
-
 GestureLog::GestureLog (juce::AudioProcessorParameter& p) : parameter (p)
 {
     parameter.addListener (this);

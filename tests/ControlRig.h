@@ -2,6 +2,7 @@
 
 #include "editor/looks/LookStoreHolder.h"
 #include "processor/PelluxAudioProcessor.h"
+#include "tests/MouseEvents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,13 +10,6 @@
 
 namespace pellux::test
 {
-/** A mouse event on c at pos (component coordinates) from the desktop's main mouse source, the
-    press having been at downPos. */
-juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> pos, juce::Point<float> downPos, int clicks = 1);
-juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> pos);
-
-juce::MouseWheelDetails wheel (float deltaX, float deltaY);
-
 /** What the host hears of one parameter: gesture begins and ends in order, and value changes. */
 struct GestureLog final : juce::AudioProcessorParameter::Listener
 {

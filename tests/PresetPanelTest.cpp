@@ -1,4 +1,4 @@
-#include "MouseEvents.h"
+#include "tests/MouseEvents.h"
 #include "FaceFixture.h"
 
 namespace
@@ -87,7 +87,7 @@ TEST_F (OpenPanel, StayingOnTheArmedRowKeepsItArmedAndLeavingTheComponentDisarms
     EXPECT_EQ (presetPanel.getArmedRow(), beta);
     EXPECT_FALSE (presetPanel.isHoverOnTrash());
 
-    presetPanel.mouseExit (mouseEventAt (presetPanel, { -1.0f, -1.0f }));
+    presetPanel.mouseExit (mouseAt (presetPanel, { -1.0f, -1.0f }));
     EXPECT_EQ (presetPanel.getArmedRow(), -1);
     EXPECT_EQ (presetPanel.getHoverRow(), -1);
 }

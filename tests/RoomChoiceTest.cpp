@@ -1,4 +1,4 @@
-#include "MouseEvents.h"
+#include "tests/MouseEvents.h"
 #include "FaceFixture.h"
 
 #include "editor/looks/VarAccess.h"

@@ -1,5 +1,5 @@
 #include "MessagePump.h"
-#include "MouseEvents.h"
+#include "tests/MouseEvents.h"
 #include "FaceFixture.h"
 
 namespace
