@@ -4,6 +4,7 @@
 #include "processor/engine/EngineChunk.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
+#include "processor/engine/SpinRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,15 @@ namespace
     }
 } // namespace
 
-Engine::Engine() = default;
+SpinLoop widestSpinLoop() noexcept
+{
+    return avx2::isAvailable() ? SpinLoop::fourLanes : SpinLoop::twoLanes;
+}
+
+Engine::Engine (SpinLoop loop)
+    : spin (loop == SpinLoop::fourLanes && avx2::isAvailable() ? SpinLoop::fourLanes : SpinLoop::twoLanes)
+{
+}
 
 void Engine::prepare (double newSampleRate)
 {

@@ -22,13 +22,27 @@ enum EngineMode
     modeSwirl = 3
 };
 
+// The Spin mode's per-sample loop: on two lanes (SSE2, which every x86-64 processor has) or on
+// four (AVX2).
+enum class SpinLoop
+{
+    twoLanes,
+    fourLanes
+};
+
+// The widest loop this processor runs.
+SpinLoop widestSpinLoop() noexcept;
+
 // The signal path: one LFO with a morphing gain shape driving Drift, Spin, Chop or Swirl, then
 // saturation, auto-pan, dry/wet mix and output gain. Prepared before use; processes the left and
 // right samples in place.
 class Engine
 {
 public:
-    Engine();
+    // A loop the processor cannot run falls back to two lanes.
+    explicit Engine (SpinLoop loop = widestSpinLoop());
+
+    SpinLoop spinLoop() const noexcept { return spin; }
 
     // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
     // A rate that is not finite, not above 0 or above 768 kHz changes nothing.
@@ -65,10 +79,13 @@ private:
     void runChop (Chunk& chunk) noexcept;
     void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
     void runSpin (const Block& block, Chunk& chunk) noexcept;
+    void runRotorsOnTwoLanes (Chunk& chunk, const double* angles) noexcept;
+    bool runRotorsOnFourLanes (Chunk& chunk, const double* angles) noexcept;
     void runSaturation (Block& block, Chunk& chunk) noexcept;
     void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
     void runPan (const Block& block, Chunk& chunk) noexcept;
 
+    SpinLoop spin;
     double sampleRate = 48000.0;
     std::array<DelayLine, 2> wetLines;
     std::array<DelayLine, 2> hornLines;

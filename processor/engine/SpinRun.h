@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+
+// Plain numbers only: this header is shared with a file built for a wider instruction set, so it
+// holds no inline code that the rest of the engine could end up calling in that build.
+namespace pellux
+{
+// The band split as four lanes side by side (low left, low right, high left, high right): the
+// coefficients both sections of a band share, and each section's two memories.
+struct CrossoverQuad
+{
+    double b0[4], b1[4], b2[4], a1[4], a2[4];
+    double firstZ1[4], firstZ2[4], secondZ1[4], secondZ2[4];
+};
+
+// Everything the Spin mode's per-sample loop reads and changes over one chunk of at most
+// `longest` samples.
+struct SpinRun
+{
+    static constexpr std::size_t longest = 64;
+
+    const float* dryL;
+    const float* dryR;
+    float* wetL;
+    float* wetR;
+    std::size_t size;
+    const double* depth;
+
+    // Per sample, eight values: the horn's sine left and right, the drum's sine left and right,
+    // then their cosines in the same order.
+    const double* angles;
+
+    // Horn left, horn right, drum left, drum right: lines of one size, pushed together, each with
+    // its first `wrapCopies` slots repeated past the end.
+    float* lines[4];
+    int lineSize;
+    int wrapCopies;
+    int writePos;
+
+    CrossoverQuad crossover;
+    double hornTone[2];
+    double sampleRate;
+    double toneCoefficient;
+};
+
+namespace avx2
+{
+    // True when the processor and the system run AVX2 code.
+    bool isAvailable() noexcept;
+
+    // The Spin loop on four lanes: both bands' split in one register, the horn's and the drum's
+    // delay reads of both channels together. It splits and pushes the whole chunk before reading,
+    // which gives the same samples only while every read stays clear of the chunk's pushes; when
+    // one would not (only at very low sample rates), it changes nothing and returns false. Only to
+    // be called when isAvailable().
+    bool runSpin (SpinRun& run) noexcept;
+} // namespace avx2
+} // namespace pellux
