@@ -146,12 +146,12 @@ struct Render
 };
 
 // A host that plays, changes tempo, stops, and jumps back as a loop would.
-inline Render render (const Scenario& s)
+inline Render render (const Scenario& s, SpinLoop loop = widestSpinLoop())
 {
     Random random { s.seed };
     Render out { input (random), input (random) };
 
-    Engine engine;
+    Engine engine (loop);
     engine.prepare (s.sampleRate);
 
     BlockParams params;
