@@ -270,11 +270,22 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         }
     };
 
-    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    if (spin == SpinLoop::fourLanes)
     {
-        turn (hornAt.data(), i, count, 0);
-        turn (drumAt.data(), i, count, 1);
-    });
+        // Whole fours of turns; the padding's angles are never read.
+        for (auto i = chunk.size; i % 4 != 0; ++i)
+            hornAt[i] = drumAt[i] = 0.0;
+
+        avx2::turnRotors (hornAt.data(), drumAt.data(), chunk.size, block.rotorOffsetSine, block.rotorOffsetCosine, angles.data());
+    }
+    else
+    {
+        forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+        {
+            turn (hornAt.data(), i, count, 0);
+            turn (drumAt.data(), i, count, 1);
+        });
+    }
 
     if (spin != SpinLoop::fourLanes || ! runRotorsOnFourLanes (chunk, angles.data()))
         runRotorsOnTwoLanes (chunk, angles.data());

@@ -55,5 +55,12 @@ namespace avx2
     // one would not (only at very low sample rates), it changes nothing and returns false. Only to
     // be called when isAvailable().
     bool runSpin (SpinRun& run) noexcept;
+
+    // The sines and cosines of both rotors' turns (in cycles, from 0 to 1) for `size` samples,
+    // and the right channel's, `offset` ahead, by angle addition: SpinRun's `angles`. The turns
+    // and the angles are read and written in whole fours of samples, so both must have room for
+    // `size` rounded up to four.
+    void turnRotors (const double* hornTurns, const double* drumTurns, std::size_t size,
+                     double offsetSine, double offsetCosine, double* angles) noexcept;
 } // namespace avx2
 } // namespace pellux

@@ -176,7 +176,91 @@ namespace
 
         _mm_storeu_pd (run.hornTone, tone);
     }
+
+    // The polynomial kernels of the library's sine and cosine, evaluated in its order.
+    template <std::size_t count>
+    __m256d horner (__m256d z, const double (&coefficients)[count]) noexcept
+    {
+        auto y = _mm256_set1_pd (coefficients[count - 1]);
+
+        for (auto k = count - 1; k > 0; --k)
+            y = z * y + _mm256_set1_pd (coefficients[k - 1]);
+
+        return y;
+    }
+
+    constexpr double cosineKernel[] { 0x1.0000000000000p-1, -0x1.5555555555551p-5, 0x1.6c16c16c15d47p-10, -0x1.a01a019ddbcd9p-16,
+                                      0x1.27e4f8e06d9a5p-22, -0x1.1eea7c1e514d4p-29, 0x1.8ff831ad9b219p-37 };
+    constexpr double sineKernel[] { -0x1.5555555555548p-3, 0x1.111111110f7d0p-7, -0x1.a01a019bfdf03p-13, 0x1.71de3567d4896p-19,
+                                    -0x1.ae5e5a9291691p-26, 0x1.5d8fd1fcf0ec1p-33 };
+
+    struct SineCosine
+    {
+        __m256d sine, cosine;
+    };
+
+    // As the two-lane sineCosineOfTurns: whole quarter turns come off exactly, the kernels see
+    // at most an eighth of a turn, and the quadrant swaps and signs the results.
+    SineCosine sineCosineOfTurns (__m256d turns) noexcept
+    {
+        const auto roundingShift = _mm256_set1_pd (6755399441055744.0);
+        const auto quarters = (turns * _mm256_set1_pd (4.0) + roundingShift) - roundingShift;
+        const auto x = (turns - quarters * _mm256_set1_pd (0.25)) * _mm256_set1_pd (6.283185307179586);
+        const auto z = x * x;
+        const auto s = horner (z, sineKernel) * z * x + x;
+        const auto c = _mm256_set1_pd (1.0) - horner (z, cosineKernel) * z;
+
+        const auto quadrant = _mm256_cvtepi32_epi64 (_mm256_cvtpd_epi32 (quarters));
+        const auto swapped = _mm256_castsi256_pd (_mm256_slli_epi64 (quadrant, 63));
+        const auto signBit = _mm256_set1_epi64x (static_cast<long long> (0x8000000000000000ull));
+        const auto sineSign = _mm256_castsi256_pd (_mm256_and_si256 (_mm256_slli_epi64 (quadrant, 62), signBit));
+        const auto cosineSign = _mm256_castsi256_pd (_mm256_and_si256 (_mm256_slli_epi64 (_mm256_add_epi64 (quadrant, _mm256_set1_epi64x (1)), 62), signBit));
+        return { _mm256_xor_pd (_mm256_blendv_pd (s, c, swapped), sineSign), _mm256_xor_pd (_mm256_blendv_pd (c, s, swapped), cosineSign) };
+    }
+
+    // Four samples' (left, right) pairs of one rotor: the pairs of samples 0 and 2 in `even`, of
+    // 1 and 3 in `odd`.
+    struct Pairs
+    {
+        __m256d even, odd;
+    };
+
+    Pairs pairsOf (__m256d left, __m256d right) noexcept
+    {
+        return { _mm256_unpacklo_pd (left, right), _mm256_unpackhi_pd (left, right) };
+    }
+
+    // Sample k's horn pair then drum pair, for k = 0 (low halves) or 2 (high halves) of a pair set.
+    void storeSamples (double* angles, std::size_t offset, __m256d horn, __m256d drum) noexcept
+    {
+        _mm256_storeu_pd (angles + offset, _mm256_permute2f128_pd (horn, drum, 0x20));
+        _mm256_storeu_pd (angles + offset + 16, _mm256_permute2f128_pd (horn, drum, 0x31));
+    }
 } // namespace
+
+void turnRotors (const double* hornTurns, const double* drumTurns, std::size_t size,
+                 double offsetSine, double offsetCosine, double* angles) noexcept
+{
+    const auto os = _mm256_set1_pd (offsetSine);
+    const auto oc = _mm256_set1_pd (offsetCosine);
+
+    for (std::size_t i = 0; i < size; i += 4)
+    {
+        const auto horn = sineCosineOfTurns (_mm256_loadu_pd (hornTurns + i));
+        const auto drum = sineCosineOfTurns (_mm256_loadu_pd (drumTurns + i));
+        const auto hornSines = pairsOf (horn.sine, horn.sine * oc + horn.cosine * os);
+        const auto hornCosines = pairsOf (horn.cosine, horn.cosine * oc - horn.sine * os);
+        const auto drumSines = pairsOf (drum.sine, drum.sine * oc + drum.cosine * os);
+        const auto drumCosines = pairsOf (drum.cosine, drum.cosine * oc - drum.sine * os);
+
+        // Eight values a sample: horn sines, drum sines, horn cosines, drum cosines.
+        auto* at = angles + 8 * i;
+        storeSamples (at, 0, hornSines.even, drumSines.even);
+        storeSamples (at, 4, hornCosines.even, drumCosines.even);
+        storeSamples (at, 8, hornSines.odd, drumSines.odd);
+        storeSamples (at, 12, hornCosines.odd, drumCosines.odd);
+    }
+}
 
 bool runSpin (SpinRun& run) noexcept
 {
