@@ -23,19 +23,19 @@ void expectWithin (const std::vector<float>& out, const std::vector<float>& refe
         ASSERT_NEAR (out[k], reference[k], tolerance) << what << " " << k;
 }
 
-class EngineGolden : public testing::TestWithParam<std::tuple<size_t, pellux::SpinLoop>> {};
+class EngineGolden : public testing::TestWithParam<std::tuple<size_t, pellux::InstructionSet>> {};
 
 // Any faster form of the engine's maths, on every instruction set, keeps every sample within a
 // millionth of these renders.
 TEST_P (EngineGolden, StaysWithinAMillionthOfTheReferenceRender)
 {
-    const auto [index, loop] = GetParam();
+    const auto [index, set] = GetParam();
     ASSERT_EQ (references().size(), golden::scenarios().size()) << "reference file missing or stale: " << PELLUX_ENGINE_GOLDEN_FILE;
 
-    if (pellux::Engine (loop).spinLoop() != loop)
+    if (pellux::Engine (set).instructionSet() != set)
         GTEST_SKIP() << "this processor lacks the instruction set";
 
-    const auto rendered = golden::render (golden::scenarios()[index], loop);
+    const auto rendered = golden::render (golden::scenarios()[index], set);
     const std::array<const std::vector<float>*, 2> channels { &rendered.left, &rendered.right };
 
     for (size_t c = 0; c < 2; ++c)
@@ -54,11 +54,11 @@ TEST_P (EngineGolden, StaysWithinAMillionthOfTheReferenceRender)
 
 INSTANTIATE_TEST_SUITE_P (Renders, EngineGolden,
                           testing::Combine (testing::Range ((size_t) 0, golden::scenarios().size()),
-                                            testing::Values (pellux::SpinLoop::twoLanes, pellux::SpinLoop::fourLanes)),
+                                            testing::Values (pellux::InstructionSet::sse2, pellux::InstructionSet::avx2)),
                           [] (const auto& testCase)
                           {
                               const auto index = std::get<0> (testCase.param);
-                              const auto wide = std::get<1> (testCase.param) == pellux::SpinLoop::fourLanes;
-                              return golden::scenarioName (golden::scenarios()[index], index) + (wide ? "_fourLanes" : "_twoLanes");
+                              const auto wide = std::get<1> (testCase.param) == pellux::InstructionSet::avx2;
+                              return golden::scenarioName (golden::scenarios()[index], index) + (wide ? "_avx2" : "_sse2");
                           });
 } // namespace

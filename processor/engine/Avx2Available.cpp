@@ -1,4 +1,4 @@
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 
 // Built for the SSE2 baseline like the rest: it decides whether the AVX2 code may run at all.
 namespace pellux::avx2

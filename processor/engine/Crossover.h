@@ -2,7 +2,7 @@
 
 #include "processor/engine/Biquad.h"
 #include "processor/engine/Lanes.h"
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 
 namespace pellux
 {

@@ -4,7 +4,7 @@
 #include "processor/engine/EngineChunk.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,13 +60,13 @@ namespace
     }
 } // namespace
 
-SpinLoop widestSpinLoop() noexcept
+InstructionSet widestInstructionSet() noexcept
 {
-    return avx2::isAvailable() ? SpinLoop::fourLanes : SpinLoop::twoLanes;
+    return avx2::isAvailable() ? InstructionSet::avx2 : InstructionSet::sse2;
 }
 
-Engine::Engine (SpinLoop loop)
-    : spin (loop == SpinLoop::fourLanes && avx2::isAvailable() ? SpinLoop::fourLanes : SpinLoop::twoLanes)
+Engine::Engine (InstructionSet wanted)
+    : lanes (wanted == InstructionSet::avx2 && avx2::isAvailable() ? InstructionSet::avx2 : InstructionSet::sse2)
 {
 }
 

@@ -22,16 +22,16 @@ enum EngineMode
     modeSwirl = 3
 };
 
-// The Spin mode's per-sample loop: on two lanes (SSE2, which every x86-64 processor has) or on
-// four (AVX2).
-enum class SpinLoop
+// What the engine's widest loops run on: two lanes of SSE2, which every x86-64 processor has, or
+// four of AVX2 (the Spin mode's split, delay reads and rotor angles, and the output mix).
+enum class InstructionSet
 {
-    twoLanes,
-    fourLanes
+    sse2,
+    avx2
 };
 
-// The widest loop this processor runs.
-SpinLoop widestSpinLoop() noexcept;
+// The widest this processor runs.
+InstructionSet widestInstructionSet() noexcept;
 
 // The signal path: one LFO with a morphing gain shape driving Drift, Spin, Chop or Swirl, then
 // saturation, auto-pan, dry/wet mix and output gain. Prepared before use; processes the left and
@@ -39,10 +39,10 @@ SpinLoop widestSpinLoop() noexcept;
 class Engine
 {
 public:
-    // A loop the processor cannot run falls back to two lanes.
-    explicit Engine (SpinLoop loop = widestSpinLoop());
+    // An instruction set the processor lacks falls back to SSE2.
+    explicit Engine (InstructionSet wanted = widestInstructionSet());
 
-    SpinLoop spinLoop() const noexcept { return spin; }
+    InstructionSet instructionSet() const noexcept { return lanes; }
 
     // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
     // A rate that is not finite, not above 0 or above 768 kHz changes nothing.
@@ -85,7 +85,7 @@ private:
     void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
     void runPan (const Block& block, Chunk& chunk) noexcept;
 
-    SpinLoop spin;
+    InstructionSet lanes;
     double sampleRate = 48000.0;
     std::array<DelayLine, 2> wetLines;
     std::array<DelayLine, 2> hornLines;

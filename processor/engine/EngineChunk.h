@@ -3,7 +3,7 @@
 #include "processor/engine/AutoPan.h"
 #include "processor/engine/Engine.h"
 #include "processor/engine/Lanes.h"
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 #include "processor/engine/ValueCache.h"
 #include "processor/WaveShape.h"
 

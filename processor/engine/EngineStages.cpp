@@ -5,7 +5,7 @@
 #include "processor/engine/Lanes.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 
 #include <cmath>
 #include <cstddef>
@@ -21,12 +21,19 @@ namespace
         return static_cast<float> ((1.0 - (1.0 - gain) * depth) * x);
     }
 
-    // Runs `body (first, count)` over a chunk two samples at a time; an odd chunk ends with one.
+    // Runs `body (first, count)` over a chunk (from `start`) two samples at a time; an odd chunk
+    // ends with one.
+    template <typename Body>
+    void forEachLanePair (std::size_t size, std::size_t start, Body&& body) noexcept
+    {
+        for (auto first = start; first < size; first += laneCount)
+            body (first, std::min (laneCount, size - first));
+    }
+
     template <typename Body>
     void forEachLanePair (std::size_t size, Body&& body) noexcept
     {
-        for (std::size_t first = 0; first < size; first += laneCount)
-            body (first, std::min (laneCount, size - first));
+        forEachLanePair (size, 0, body);
     }
 
     // The fractional part of a rotation phase; a phase that has just passed 1 needs no floor.
@@ -62,8 +69,13 @@ void Engine::runChunk (Block& block, float* left, float* right, int length) noex
     // The mode fade applies to the wet signal only; an output too small to matter is flushed so
     // the host never sees a denormal.
     const Lanes flushBelow (static_cast<double> (1e-25f));
+    const auto wideDone = lanes == InstructionSet::avx2 ? chunk.size & ~std::size_t { 3 } : 0;
 
-    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    if (wideDone > 0)
+        avx2::mixOutputs ({ chunk.fade.data(), chunk.mix.data(), chunk.outputGain.data(), chunk.wetL.data(), chunk.wetR.data(),
+                            chunk.dryL, chunk.dryR, left, right }, wideDone);
+
+    forEachLanePair (chunk.size, wideDone, [&] (std::size_t i, std::size_t count)
     {
         const auto fade = loadLanes (&chunk.fade[i], count);
         const auto mix = loadLanes (&chunk.mix[i], count);
@@ -270,7 +282,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         }
     };
 
-    if (spin == SpinLoop::fourLanes)
+    if (lanes == InstructionSet::avx2)
     {
         // Whole fours of turns; the padding's angles are never read.
         for (auto i = chunk.size; i % 4 != 0; ++i)
@@ -287,7 +299,7 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         });
     }
 
-    if (spin != SpinLoop::fourLanes || ! runRotorsOnFourLanes (chunk, angles.data()))
+    if (lanes != InstructionSet::avx2 || ! runRotorsOnFourLanes (chunk, angles.data()))
         runRotorsOnTwoLanes (chunk, angles.data());
 }
 

@@ -2,7 +2,7 @@
 // It includes no header with inline engine code, so no AVX copy of a shared function can stand in
 // for the SSE2 one. The maths is the SSE2 loop's, operation for operation, so the results agree
 // to the bit; no fused multiply-add.
-#include "processor/engine/SpinRun.h"
+#include "processor/engine/Avx2Loops.h"
 
 #include <immintrin.h>
 
@@ -259,6 +259,34 @@ void turnRotors (const double* hornTurns, const double* drumTurns, std::size_t s
         storeSamples (at, 4, hornCosines.even, drumCosines.even);
         storeSamples (at, 8, hornSines.odd, drumSines.odd);
         storeSamples (at, 12, hornCosines.odd, drumCosines.odd);
+    }
+}
+
+void mixOutputs (const OutputMix& mix, std::size_t count) noexcept
+{
+    const auto flushBelow = _mm256_set1_pd (static_cast<double> (1e-25f));
+    const auto signBit = _mm256_set1_pd (-0.0);
+    const auto one = _mm256_set1_pd (1.0);
+
+    for (std::size_t i = 0; i < count; i += 4)
+    {
+        const auto fade = _mm256_loadu_pd (mix.fade + i);
+        const auto amount = _mm256_loadu_pd (mix.mix + i);
+        const auto gain = _mm256_loadu_pd (mix.gain + i);
+        const auto dryOnly = _mm256_cmp_pd (amount, _mm256_set1_pd (0.000001), _CMP_LT_OQ);
+
+        const auto mixed = [&] (const float* wet, const float* dry, float* out)
+        {
+            const auto x = _mm256_cvtps_pd (_mm_loadu_ps (dry + i));
+            const auto faded = rounded (_mm256_cvtps_pd (_mm_loadu_ps (wet + i)) * fade);
+            const auto blended = rounded ((faded * amount + (one - amount) * x) * gain);
+            const auto tiny = _mm256_cmp_pd (_mm256_andnot_pd (signBit, blended), flushBelow, _CMP_LT_OQ);
+            const auto flushed = _mm256_blendv_pd (blended, _mm256_setzero_pd(), tiny);
+            _mm_storeu_ps (out + i, _mm256_cvtpd_ps (_mm256_blendv_pd (flushed, x * gain, dryOnly)));
+        };
+
+        mixed (mix.wetL, mix.dryL, mix.left);
+        mixed (mix.wetR, mix.dryR, mix.right);
     }
 }
 

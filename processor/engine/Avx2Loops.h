@@ -44,6 +44,20 @@ struct SpinRun
     double toneCoefficient;
 };
 
+// The per-sample values and buffers of the engine's last stage over one chunk.
+struct OutputMix
+{
+    const double* fade;
+    const double* mix;
+    const double* gain;
+    const float* wetL;
+    const float* wetR;
+    const float* dryL;
+    const float* dryR;
+    float* left;
+    float* right;
+};
+
 namespace avx2
 {
     // True when the processor and the system run AVX2 code.
@@ -60,6 +74,10 @@ namespace avx2
     // and the right channel's, `offset` ahead, by angle addition: SpinRun's `angles`. The turns
     // and the angles are read and written in whole fours of samples, so both must have room for
     // `size` rounded up to four.
+    // The mode fade, dry/wet mix, output gain and denormal flush of the first `count` samples,
+    // four at a time (`count` a whole number of fours), as the two-lane stage does them.
+    void mixOutputs (const OutputMix& mix, std::size_t count) noexcept;
+
     void turnRotors (const double* hornTurns, const double* drumTurns, std::size_t size,
                      double offsetSine, double offsetCosine, double* angles) noexcept;
 } // namespace avx2
