@@ -146,12 +146,12 @@ struct Render
 };
 
 // A host that plays, changes tempo, stops, and jumps back as a loop would.
-inline Render render (const Scenario& s)
+inline Render render (const Scenario& s, InstructionSet set = widestInstructionSet())
 {
     Random random { s.seed };
     Render out { input (random), input (random) };
 
-    Engine engine;
+    Engine engine (set);
     engine.prepare (s.sampleRate);
 
     BlockParams params;

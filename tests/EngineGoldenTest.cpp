@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace
 {
@@ -22,15 +23,19 @@ void expectWithin (const std::vector<float>& out, const std::vector<float>& refe
         ASSERT_NEAR (out[k], reference[k], tolerance) << what << " " << k;
 }
 
-class EngineGolden : public testing::TestWithParam<size_t> {};
+class EngineGolden : public testing::TestWithParam<std::tuple<size_t, pellux::InstructionSet>> {};
 
-// Any faster form of the engine's maths keeps every sample within a millionth of these renders.
+// Any faster form of the engine's maths, on every instruction set, keeps every sample within a
+// millionth of these renders.
 TEST_P (EngineGolden, StaysWithinAMillionthOfTheReferenceRender)
 {
-    const auto index = GetParam();
+    const auto [index, set] = GetParam();
     ASSERT_EQ (references().size(), golden::scenarios().size()) << "reference file missing or stale: " << PELLUX_ENGINE_GOLDEN_FILE;
 
-    const auto rendered = golden::render (golden::scenarios()[index]);
+    if (pellux::Engine (set).instructionSet() != set)
+        GTEST_SKIP() << "this processor lacks the instruction set";
+
+    const auto rendered = golden::render (golden::scenarios()[index], set);
     const std::array<const std::vector<float>*, 2> channels { &rendered.left, &rendered.right };
 
     for (size_t c = 0; c < 2; ++c)
@@ -47,6 +52,13 @@ TEST_P (EngineGolden, StaysWithinAMillionthOfTheReferenceRender)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Renders, EngineGolden, testing::Range ((size_t) 0, golden::scenarios().size()),
-                          [] (const auto& testCase) { return golden::scenarioName (golden::scenarios()[testCase.param], testCase.param); });
+INSTANTIATE_TEST_SUITE_P (Renders, EngineGolden,
+                          testing::Combine (testing::Range ((size_t) 0, golden::scenarios().size()),
+                                            testing::Values (pellux::InstructionSet::sse2, pellux::InstructionSet::avx2)),
+                          [] (const auto& testCase)
+                          {
+                              const auto index = std::get<0> (testCase.param);
+                              const auto wide = std::get<1> (testCase.param) == pellux::InstructionSet::avx2;
+                              return golden::scenarioName (golden::scenarios()[index], index) + (wide ? "_avx2" : "_sse2");
+                          });
 } // namespace

@@ -24,4 +24,45 @@ CrossoverDesign::CrossoverDesign (double sampleRate) noexcept
     highPass.b1 = -(1.0 + cosW) / a0;
     highPass.b2 = highPass.b0;
 }
+
+namespace
+{
+    void putFour (double* to, Lanes low, Lanes high) noexcept
+    {
+        low.store_unaligned (to);
+        high.store_unaligned (to + 2);
+    }
+
+    void takeFour (const double* from, Lanes& low, Lanes& high) noexcept
+    {
+        low = Lanes::load_unaligned (from);
+        high = Lanes::load_unaligned (from + 2);
+    }
+} // namespace
+
+// Both sections of a band share their coefficients (see design).
+template <>
+CrossoverQuad CrossoverOf<Lanes>::quad() const noexcept
+{
+    CrossoverQuad quad;
+    putFour (quad.b0, lowA.b0, highA.b0);
+    putFour (quad.b1, lowA.b1, highA.b1);
+    putFour (quad.b2, lowA.b2, highA.b2);
+    putFour (quad.a1, lowA.a1, highA.a1);
+    putFour (quad.a2, lowA.a2, highA.a2);
+    putFour (quad.firstZ1, lowA.z1, highA.z1);
+    putFour (quad.firstZ2, lowA.z2, highA.z2);
+    putFour (quad.secondZ1, lowB.z1, highB.z1);
+    putFour (quad.secondZ2, lowB.z2, highB.z2);
+    return quad;
+}
+
+template <>
+void CrossoverOf<Lanes>::takeMemories (const CrossoverQuad& quad) noexcept
+{
+    takeFour (quad.firstZ1, lowA.z1, highA.z1);
+    takeFour (quad.firstZ2, lowA.z2, highA.z2);
+    takeFour (quad.secondZ1, lowB.z1, highB.z1);
+    takeFour (quad.secondZ2, lowB.z2, highB.z2);
+}
 } // namespace pellux

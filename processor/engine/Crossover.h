@@ -2,6 +2,7 @@
 
 #include "processor/engine/Biquad.h"
 #include "processor/engine/Lanes.h"
+#include "processor/engine/Avx2Loops.h"
 
 namespace pellux
 {
@@ -36,9 +37,18 @@ public:
                  roundedToFloat (highB.step (roundedToFloat (highA.step (x)))) };
     }
 
+    // For T = Lanes: the split as four lanes for a wider loop, and that loop's memories taken back.
+    CrossoverQuad quad() const noexcept;
+    void takeMemories (const CrossoverQuad& quad) noexcept;
+
 private:
     BiquadOf<T> lowA, lowB, highA, highB;
 };
+
+template <>
+CrossoverQuad CrossoverOf<Lanes>::quad() const noexcept;
+template <>
+void CrossoverOf<Lanes>::takeMemories (const CrossoverQuad& quad) noexcept;
 
 // The low-pass and high-pass sections of the split for one sample rate.
 struct CrossoverDesign

@@ -37,6 +37,13 @@ public:
 
     int getSize() const noexcept { return size; }
 
+    // For a loop that pushes several lines of one size together: the storage, whose first
+    // `wrapCopies` slots repeat past the end, and the write position.
+    static constexpr int wrapCopies = 3;
+    float* samples() noexcept { return buffer.data(); }
+    int writePosition() const noexcept { return writePos; }
+    void setWritePosition (int position) noexcept { writePos = position; }
+
     // Pushes the pair's first lane into `left` and its second into `right`: two lines of one size
     // that are always pushed together, so they share one write position.
     friend void pushBoth (DelayLine& left, DelayLine& right, Lanes samples) noexcept;
@@ -48,9 +55,6 @@ public:
 private:
     static std::size_t slot (int index) noexcept { return static_cast<std::size_t> (index); }
 
-    // The first slots repeat past the end, so the four samples around any position lie side by side.
-    static constexpr int wrapCopies = 3;
-
     // Where the four samples around `position` (0 to size) begin.
     int firstNeighbour (int position) const noexcept
     {
@@ -58,6 +62,7 @@ private:
         return position == 0 || position == size ? size - 1 : position - 1;
     }
 
+    // The first slots repeat past the end, so the four samples around any position lie side by side.
     std::vector<float> buffer;
     int size = 0;
     int writePos = 0;

@@ -4,6 +4,7 @@
 #include "processor/engine/EngineChunk.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
+#include "processor/engine/Avx2Loops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,15 @@ namespace
     }
 } // namespace
 
-Engine::Engine() = default;
+InstructionSet widestInstructionSet() noexcept
+{
+    return avx2::isAvailable() ? InstructionSet::avx2 : InstructionSet::sse2;
+}
+
+Engine::Engine (InstructionSet wanted)
+    : lanes (wanted == InstructionSet::avx2 && avx2::isAvailable() ? InstructionSet::avx2 : InstructionSet::sse2)
+{
+}
 
 void Engine::prepare (double newSampleRate)
 {

@@ -22,13 +22,27 @@ enum EngineMode
     modeSwirl = 3
 };
 
+// What the engine's widest loops run on: two lanes of SSE2, which every x86-64 processor has, or
+// four of AVX2 (the Spin mode's split, delay reads and rotor angles, and the output mix).
+enum class InstructionSet
+{
+    sse2,
+    avx2
+};
+
+// The widest this processor runs.
+InstructionSet widestInstructionSet() noexcept;
+
 // The signal path: one LFO with a morphing gain shape driving Drift, Spin, Chop or Swirl, then
 // saturation, auto-pan, dry/wet mix and output gain. Prepared before use; processes the left and
 // right samples in place.
 class Engine
 {
 public:
-    Engine();
+    // An instruction set the processor lacks falls back to SSE2.
+    explicit Engine (InstructionSet wanted = widestInstructionSet());
+
+    InstructionSet instructionSet() const noexcept { return lanes; }
 
     // Sizes the delay lines, designs the filters, sets every smoother to its start and resets.
     // A rate that is not finite, not above 0 or above 768 kHz changes nothing.
@@ -65,10 +79,13 @@ private:
     void runChop (Chunk& chunk) noexcept;
     void runDelayMode (const DelaySweep& sweep, bool halfDry, Chunk& chunk) noexcept;
     void runSpin (const Block& block, Chunk& chunk) noexcept;
+    void runRotorsOnTwoLanes (Chunk& chunk, const double* angles) noexcept;
+    bool runRotorsOnFourLanes (Chunk& chunk, const double* angles) noexcept;
     void runSaturation (Block& block, Chunk& chunk) noexcept;
     void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
     void runPan (const Block& block, Chunk& chunk) noexcept;
 
+    InstructionSet lanes;
     double sampleRate = 48000.0;
     std::array<DelayLine, 2> wetLines;
     std::array<DelayLine, 2> hornLines;

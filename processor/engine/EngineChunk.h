@@ -3,6 +3,7 @@
 #include "processor/engine/AutoPan.h"
 #include "processor/engine/Engine.h"
 #include "processor/engine/Lanes.h"
+#include "processor/engine/Avx2Loops.h"
 #include "processor/engine/ValueCache.h"
 #include "processor/WaveShape.h"
 
@@ -15,6 +16,7 @@ namespace pellux
 // The engine works through a block in chunks of at most this many samples (a whole number of lanes).
 inline constexpr int engineChunkSize = 64;
 static_assert (engineChunkSize % (int) laneCount == 0);
+static_assert (engineChunkSize <= (int) SpinRun::longest);
 
 // What the parameters and the transport fix for one whole block, and what the block remembers
 // between chunks.

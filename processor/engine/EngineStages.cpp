@@ -5,6 +5,7 @@
 #include "processor/engine/Lanes.h"
 #include "processor/engine/LfoWarp.h"
 #include "processor/engine/Rotor.h"
+#include "processor/engine/Avx2Loops.h"
 
 #include <cmath>
 #include <cstddef>
@@ -20,12 +21,19 @@ namespace
         return static_cast<float> ((1.0 - (1.0 - gain) * depth) * x);
     }
 
-    // Runs `body (first, count)` over a chunk two samples at a time; an odd chunk ends with one.
+    // Runs `body (first, count)` over a chunk (from `start`) two samples at a time; an odd chunk
+    // ends with one.
+    template <typename Body>
+    void forEachLanePair (std::size_t size, std::size_t start, Body&& body) noexcept
+    {
+        for (auto first = start; first < size; first += laneCount)
+            body (first, std::min (laneCount, size - first));
+    }
+
     template <typename Body>
     void forEachLanePair (std::size_t size, Body&& body) noexcept
     {
-        for (std::size_t first = 0; first < size; first += laneCount)
-            body (first, std::min (laneCount, size - first));
+        forEachLanePair (size, 0, body);
     }
 
     // The fractional part of a rotation phase; a phase that has just passed 1 needs no floor.
@@ -61,8 +69,13 @@ void Engine::runChunk (Block& block, float* left, float* right, int length) noex
     // The mode fade applies to the wet signal only; an output too small to matter is flushed so
     // the host never sees a denormal.
     const Lanes flushBelow (static_cast<double> (1e-25f));
+    const auto wideDone = lanes == InstructionSet::avx2 ? chunk.size & ~std::size_t { 3 } : 0;
 
-    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    if (wideDone > 0)
+        avx2::mixOutputs ({ chunk.fade.data(), chunk.mix.data(), chunk.outputGain.data(), chunk.wetL.data(), chunk.wetR.data(),
+                            chunk.dryL, chunk.dryR, left, right }, wideDone);
+
+    forEachLanePair (chunk.size, wideDone, [&] (std::size_t i, std::size_t count)
     {
         const auto fade = loadLanes (&chunk.fade[i], count);
         const auto mix = loadLanes (&chunk.mix[i], count);
@@ -248,28 +261,50 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
     drumPhase = drum;
 
     // The left channel turns at offset 0; the right one is `rotorOffset` cycles ahead, which the
-    // angle-addition rule gives from the left angle's sine and cosine. Each sample's angles are
-    // kept as (left, right) pairs.
-    std::array<RotorAngleOf<Lanes>, engineChunkSize> hornAngles, drumAngles;
+    // angle-addition rule gives from the left angle's sine and cosine. Each sample keeps eight
+    // values, laid out as SpinRun describes.
+    std::array<double, 8 * engineChunkSize> angles;
     const Lanes offsetSine (block.rotorOffsetSine), offsetCosine (block.rotorOffsetCosine);
 
-    const auto turn = [&] (const double* at, std::size_t i, std::size_t count, RotorAngleOf<Lanes>* angles)
+    const auto turn = [&] (const double* at, std::size_t i, std::size_t count, std::size_t band)
     {
         const auto [sine, cosine] = sineCosineOfTurns (loadLanes (at + i, count));
         const auto rightSine = sine * offsetCosine + cosine * offsetSine;
         const auto rightCosine = cosine * offsetCosine - sine * offsetSine;
-        angles[i] = { firstLanes (sine, rightSine), firstLanes (cosine, rightCosine) };
+        auto* first = &angles[8 * i + 2 * band];
+        firstLanes (sine, rightSine).store_unaligned (first);
+        firstLanes (cosine, rightCosine).store_unaligned (first + 4);
 
         if (count == laneCount)
-            angles[i + 1] = { secondLanes (sine, rightSine), secondLanes (cosine, rightCosine) };
+        {
+            secondLanes (sine, rightSine).store_unaligned (first + 8);
+            secondLanes (cosine, rightCosine).store_unaligned (first + 12);
+        }
     };
 
-    forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+    if (lanes == InstructionSet::avx2)
     {
-        turn (hornAt.data(), i, count, hornAngles.data());
-        turn (drumAt.data(), i, count, drumAngles.data());
-    });
+        // Whole fours of turns; the padding's angles are never read.
+        for (auto i = chunk.size; i % 4 != 0; ++i)
+            hornAt[i] = drumAt[i] = 0.0;
 
+        avx2::turnRotors (hornAt.data(), drumAt.data(), chunk.size, block.rotorOffsetSine, block.rotorOffsetCosine, angles.data());
+    }
+    else
+    {
+        forEachLanePair (chunk.size, [&] (std::size_t i, std::size_t count)
+        {
+            turn (hornAt.data(), i, count, 0);
+            turn (drumAt.data(), i, count, 1);
+        });
+    }
+
+    if (lanes != InstructionSet::avx2 || ! runRotorsOnFourLanes (chunk, angles.data()))
+        runRotorsOnTwoLanes (chunk, angles.data());
+}
+
+void Engine::runRotorsOnTwoLanes (Chunk& chunk, const double* angles) noexcept
+{
     // Working copies, so the filter memories stay in registers through the loop.
     const RotorLinePairs lines { { hornLines[0], drumLines[0] }, { hornLines[1], drumLines[1] } };
     auto tone = hornTone;
@@ -281,13 +316,33 @@ void Engine::runSpin (const Block& block, Chunk& chunk) noexcept
         pushBoth (hornLines[0], hornLines[1], bands.high);
         pushBoth (drumLines[0], drumLines[1], bands.low);
 
-        const auto wet = rotorOutput (lines, tone, hornAngles[i], drumAngles[i], chunk.depth[i], sampleRate, hornToneCoefficient);
+        const auto* angle = angles + 8 * i;
+        const RotorAngleOf<Lanes> horn { Lanes::load_unaligned (angle), Lanes::load_unaligned (angle + 4) };
+        const RotorAngleOf<Lanes> drum { Lanes::load_unaligned (angle + 2), Lanes::load_unaligned (angle + 6) };
+        const auto wet = rotorOutput (lines, tone, horn, drum, chunk.depth[i], sampleRate, hornToneCoefficient);
         chunk.wetL[i] = static_cast<float> (firstLane (wet));
         chunk.wetR[i] = static_cast<float> (secondLane (wet));
     }
 
     hornTone = tone;
     crossover = split;
+}
+
+bool Engine::runRotorsOnFourLanes (Chunk& chunk, const double* angles) noexcept
+{
+    SpinRun run { chunk.dryL, chunk.dryR, chunk.wetL.data(), chunk.wetR.data(), chunk.size, chunk.depth.data(), angles,
+                  { hornLines[0].samples(), hornLines[1].samples(), drumLines[0].samples(), drumLines[1].samples() },
+                  hornLines[0].getSize(), DelayLine::wrapCopies, hornLines[0].writePosition(),
+                  crossover.quad(), { firstLane (hornTone), secondLane (hornTone) }, sampleRate, hornToneCoefficient };
+    if (! avx2::runSpin (run))
+        return false;
+
+    for (auto* line : { &hornLines[0], &hornLines[1], &drumLines[0], &drumLines[1] })
+        line->setWritePosition (run.writePos);
+
+    crossover.takeMemories (run.crossover);
+    hornTone = pairOf (run.hornTone[0], run.hornTone[1]);
+    return true;
 }
 
 void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
