@@ -15,17 +15,17 @@ struct FaceRig : PresetFolderFixture
 {
     Face& openFace()
     {
-        face = std::make_unique<Face> (processor);
-        return *face;
+        openedFace = std::make_unique<Face> (processor);
+        return *openedFace;
     }
 
-    void TearDown() override { face.reset(); }
+    void TearDown() override { openedFace.reset(); }
 
     /** Runs frames of dt seconds. */
     void runFrames (int count, double dt = 1.0 / 60.0)
     {
         for (int i = 0; i < count; ++i)
-            face->tick (dt);
+            openedFace->tick (dt);
     }
 
     int lookIndexOf (const juce::String& id) const
@@ -38,6 +38,6 @@ struct FaceRig : PresetFolderFixture
     }
 
     LookStoreHolder holder;
-    std::unique_ptr<Face> face;
+    std::unique_ptr<Face> openedFace;
 };
 } // namespace pellux::test

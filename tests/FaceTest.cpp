@@ -3,6 +3,7 @@
 #include "editor/looks/LookStore.h"
 #include "processor/StateKeys.h"
 #include "tests/LookStoreFixture.h"
+#include "tests/MouseEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +348,59 @@ TEST_F (FaceComposition, KnobReadoutsReachTheScreen)
     face.paintEntireComponent (g, false);
     EXPECT_EQ (face.screen.getCurrentView(), "READOUT");
 }
+
+// A click on a mode key, a pan cap or the fader, and what the face then hands the screen.
+struct ReadoutCase
+{
+    const char* control;
+    std::function<void (Face&)> click;
+    const char* label;
+    const char* text;
+    float position;
+    float positionTolerance; // the fader reads whole pixels of its track
+    int steps;
+};
+
+std::ostream& operator<< (std::ostream& out, const ReadoutCase& c)
+{
+    return out << c.control;
+}
+
+class ControlReadouts : public pellux::test::FaceRig, public testing::WithParamInterface<ReadoutCase>
+{
+};
+
+TEST_P (ControlReadouts, ShowTheControlsLabelTextPositionAndSteps)
+{
+    auto& face = openFace();
+    GetParam().click (face);
+
+    const auto& shown = face.screen.getReadout();
+    EXPECT_EQ (shown.label, GetParam().label);
+    EXPECT_EQ (shown.text, GetParam().text);
+    EXPECT_NEAR (shown.position, GetParam().position, GetParam().positionTolerance);
+    EXPECT_EQ (shown.steps, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Table, ControlReadouts,
+    testing::Values (
+        // Four keys of one width side by side: three eighths across is over the second key.
+        ReadoutCase { "mode key 1",
+                      [] (Face& f) { pellux::test::pressAt (f.modeKeys, 0.375f * (float) f.modeKeys.getWidth(), 20.0f); },
+                      "MODE", "SPIN", 1.0f / 3.0f, 1.0e-6f, 4 },
+        ReadoutCase { "pan cap 2",
+                      [] (Face& f) {
+                          const auto centre = f.panCaps.cellBounds (2).getCentre();
+                          pellux::test::pressAt (f.panCaps, centre.x, centre.y);
+                      },
+                      "PAN", "PP", 2.0f / 3.0f, 1.0e-6f, 4 },
+        ReadoutCase { "fader",
+                      [] (Face& f) {
+                          const auto& track = f.getGeometry().faderTrack;
+                          pellux::test::pressAt (f.fader, track.getX() + 0.25f * track.getWidth() - (float) f.fader.getX(), 10.0f);
+                          f.fader.mouseUp (pellux::test::mouseAt (f.fader, {}));
+                      },
+                      "DEPTH", "25 %", 0.25f, 0.01f, 0 }),
+    [] (const auto& test) { return juce::String (test.param.control).replaceCharacter (' ', '_').toStdString(); });
 } // namespace

@@ -152,9 +152,13 @@ TEST (FaderPaint, OnlyTheCapIsDrawnAtTheValue)
         const float capX = 200.0f * v; // fader coordinates: the track starts at its left edge
         const int y = juce::roundToInt ((45.0f - (float) rig.fader.getY()) * 1.5f);
         if (v > 0.0f)
+        {
             EXPECT_EQ (image.getPixelAt (juce::roundToInt ((capX - 3.0f) * 1.5f), y), juce::Colours::red) << v;
+        }
         if (v < 1.0f)
+        {
             EXPECT_EQ (image.getPixelAt (juce::roundToInt ((capX + 3.0f) * 1.5f), y), juce::Colours::red) << v;
+        }
         EXPECT_EQ (image.getPixelAt (juce::roundToInt ((v < 0.5f ? 190.0f : 10.0f) * 1.5f), y).getAlpha(), 0) << v;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 using Kind = pellux::PresetRow::Kind;
@@ -76,7 +78,9 @@ TEST_P (PanelColumns, SplitTheUserPresetsIntoColumnsThatFitTheFace)
     {
         EXPECT_EQ (columnXs[column], card.getX() + 8 + column * stride);
         if (column > 0)
+        {
             EXPECT_EQ (layout.dividers[column - 1], columnXs[column] - 5);
+        }
     }
 
     // Centred under the preset box when the card fits, else held 12 in from the left edge.
@@ -114,7 +118,9 @@ TEST_P (PanelColumns, SplitTheUserPresetsIntoColumnsThatFitTheFace)
     }
     EXPECT_EQ (listed, userNames (c.users));
     if (columns > 1)
+    {
         EXPECT_EQ (firstColumnRows, c.firstUserColumnRows);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Face, PanelColumns,
@@ -204,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P (Table, PanelWidth,
                                            WidthCase { 20, "A rather long preset name for two columns", 280 },
                                            WidthCase { 1, "Medium length name", 340 },
                                            WidthCase { 70, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 197 }));
+
+// Each character of the widest caption adds 1.2 to its measured width, 70 more leave room for the
+// current-row dot and the trash icon.
+TEST (PanelWidth, TheWidestCaptionSetsTheWidthWithRoomPerCharacter)
+{
+    const juce::String caption ("MIDNIGHT CATHEDRAL SWELL");
+    const auto font = pellux::sansFont (12.5f, juce::Font::bold);
+    const auto expected = (int) std::ceil (font.getStringWidthFloat (caption) + 1.2f * (float) caption.length() + 70.0f);
+    ASSERT_LT (expected, 340);
+    ASSERT_GT (expected, faceLayout ({}).rows[0].bounds.getWidth()) << "wider than every factory caption";
+
+    EXPECT_EQ (faceLayout ({ "Midnight Cathedral Swell" }).rows[0].bounds.getWidth(), expected);
+}
 
 TEST (PanelWidth, AShortNameLeavesTheWidthToTheFactoryCaptions)
 {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P (Table, Disarm,
                           testing::Values (DisarmingMove { "another user row", [] (const OpenPanel& p) { return p.trashOf (p.rowNamed ("Alpha")); } },
                                            DisarmingMove { "a factory row", [] (const OpenPanel& p) { return p.captionOf (3); } },
                                            DisarmingMove { "off the rows", [] (const OpenPanel&) { return juce::Point<float> (5.0f, 900.0f); } }),
-                          [] (const auto& info) { return juce::String (info.param.description).replaceCharacter (' ', '_').toStdString(); });
+                          [] (const auto& test) { return juce::String (test.param.description).replaceCharacter (' ', '_').toStdString(); });
 
 TEST_F (OpenPanel, StayingOnTheArmedRowKeepsItArmedAndLeavingTheComponentDisarms)
 {

@@ -19,7 +19,9 @@ class SaveSheetPrefill : public PresetBrowsingFixture, public testing::WithParam
 TEST_P (SaveSheetPrefill, OpensWithTheCurrentNameOrEmptyForInit)
 {
     if (juce::String (GetParam().current) != "Init")
+    {
         ASSERT_TRUE (processor.saveUserPreset (GetParam().current));
+    }
 
     saveSheet.getNameEditor().setText ("left over", false);
     browsing.openSaveSheet();

@@ -51,6 +51,37 @@ struct SaveSheetWindow : PresetBrowsingFixture
 
     void press (int keyCode) { face.getPeer()->handleKeyPress (juce::KeyPress (keyCode)); }
 
+    // A left click in the middle of target, through the window as the pointer would make it: the
+    // framework moves the keyboard focus on the press just as it does for a real one.
+    void click (juce::Component& target)
+    {
+        auto* peer = face.getPeer();
+        const auto at = face.getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+        const auto send = [&] (juce::ModifierKeys buttons) {
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                    juce::Time::currentTimeMillis());
+        };
+
+        send ({});
+        send (juce::ModifierKeys::leftButtonModifier);
+        send ({});
+    }
+
+    // Types a name the preset rules refuse and clicks SAVE.
+    void refuseAClickedSave()
+    {
+        openAndWaitForFocus();
+        type ("a/b");
+        click (saveSheet.getSaveButton());
+
+        ASSERT_TRUE (saveSheet.isNameMarked());
+        ASSERT_TRUE (saveSheet.isVisible());
+        EXPECT_TRUE (field().hasKeyboardFocus (false));
+        EXPECT_EQ (field().getText(), "a/b");
+        EXPECT_TRUE (processor.getUserPresetNames().isEmpty());
+    }
+
     juce::TextEditor& field() { return saveSheet.getNameEditor(); }
 
     std::optional<XErrorsIgnored> xErrors;
@@ -100,5 +131,31 @@ TEST_F (SaveSheetWindow, ReturnOnARefusedNameKeepsTheSheetOpenForAnotherTry)
     press (juce::KeyPress::returnKey);
     ASSERT_TRUE (dispatchMessagesUntil ([this] { return ! saveSheet.isVisible(); }));
     EXPECT_EQ (processor.getUserPresetNames(), juce::StringArray ("CON Room"));
+}
+
+TEST_F (SaveSheetWindow, AfterARefusedClickOnSaveTheCorrectedNameIsSavedWithReturn)
+{
+    ASSERT_NO_FATAL_FAILURE (refuseAClickedSave());
+
+    press (juce::KeyPress::endKey);
+    press (juce::KeyPress::backspaceKey);
+    press (juce::KeyPress::backspaceKey);
+    type ("b");
+    press (juce::KeyPress::returnKey);
+
+    ASSERT_TRUE (dispatchMessagesUntil ([this] { return ! saveSheet.isVisible(); }));
+    EXPECT_EQ (processor.getUserPresetNames(), juce::StringArray ("ab"));
+    EXPECT_EQ (presetBox.getText(), "ab");
+}
+
+TEST_F (SaveSheetWindow, AfterARefusedClickOnSaveEscapeCloses)
+{
+    ASSERT_NO_FATAL_FAILURE (refuseAClickedSave());
+
+    press (juce::KeyPress::escapeKey);
+
+    ASSERT_TRUE (dispatchMessagesUntil ([this] { return ! saveSheet.isVisible(); }));
+    EXPECT_TRUE (processor.getUserPresetNames().isEmpty());
+    EXPECT_EQ (processor.getPresetName(), "Init");
 }
 } // namespace

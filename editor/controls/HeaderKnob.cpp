@@ -20,8 +20,8 @@ namespace
     }
 } // namespace
 
-HeaderKnob::HeaderKnob (PelluxAudioProcessor& processor, const juce::String& parameterId, const juce::String& caption)
-    : KnobBase (processor, parameterId, caption, 0)
+HeaderKnob::HeaderKnob (PelluxAudioProcessor& processorToUse, const juce::String& parameterId, const juce::String& caption)
+    : KnobBase (processorToUse, parameterId, caption, 0)
 {
 }
 

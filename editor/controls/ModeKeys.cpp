@@ -16,7 +16,7 @@ namespace
     constexpr float belowFloor = 2.0f;
 } // namespace
 
-ModeKeys::ModeKeys (PelluxAudioProcessor& processor) : FourWayChoice (processor, ParameterIds::mode, 2) {}
+ModeKeys::ModeKeys (PelluxAudioProcessor& processorToUse) : FourWayChoice (processorToUse, ParameterIds::mode, 2) {}
 
 ModeKeys::~ModeKeys() = default;
 

@@ -12,7 +12,7 @@ namespace
     constexpr float hitMargin = 2.0f;
 } // namespace
 
-PanCaps::PanCaps (PelluxAudioProcessor& processor) : FourWayChoice (processor, ParameterIds::panMode, 1) {}
+PanCaps::PanCaps (PelluxAudioProcessor& processorToUse) : FourWayChoice (processorToUse, ParameterIds::panMode, 1) {}
 
 PanCaps::~PanCaps() = default;
 

@@ -9,9 +9,9 @@ namespace
     constexpr float disabledOpacity = 0.42f;
 }
 
-PanelKnob::PanelKnob (PelluxAudioProcessor& processor, const juce::String& parameterId, const juce::String& caption,
-                      int steps, const juce::Image* knobImageToUse, juce::Colour pointerColourToUse)
-    : KnobBase (processor, parameterId, caption, steps),
+PanelKnob::PanelKnob (PelluxAudioProcessor& processorToUse, const juce::String& parameterId, const juce::String& caption,
+                      int numSteps, const juce::Image* knobImageToUse, juce::Colour pointerColourToUse)
+    : KnobBase (processorToUse, parameterId, caption, numSteps),
       knobImage (knobImageToUse),
       pointerColour (pointerColourToUse)
 {

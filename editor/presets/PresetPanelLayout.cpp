@@ -107,8 +107,9 @@ PresetPanelLayout layOutPresetPanel (const juce::StringArray& factoryNames, cons
                                      juce::Rectangle<int> anchor, int areaWidth, int areaHeight)
 {
     const auto columns = columnsFor (factoryNames, userNames, areaHeight - 2 * cardMargin);
-    // Four columns of the usual width would run past the face's right edge, out of reach: they
-    // narrow instead, and long captions end in an ellipsis.
+    // Three user columns beside the factory column always run past the face's right edge, two do
+    // once long captions widen them: out of reach, so the columns narrow instead, and long captions
+    // end in an ellipsis.
     const auto columnCount = (int) columns.size();
     const auto widestFitting = (areaWidth - 2 * cardMargin - 6) / columnCount - 10;
     const auto columnWidth = juce::jmin (columnWidthFor (columns), widestFitting);

@@ -66,9 +66,15 @@ void SaveSheet::commit()
         return;
 
     if (onSave != nullptr && onSave (name))
+    {
         setVisible (false);
-    else
-        markName (true);
+        return;
+    }
+
+    // A click on SAVE took the keyboard; the field gets it back so the name can be corrected and
+    // Return and Escape work again.
+    markName (true);
+    nameEditor.grabKeyboardFocus();
 }
 
 void SaveSheet::markName (bool shouldMark)

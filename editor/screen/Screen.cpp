@@ -34,10 +34,7 @@ Screen::~Screen() = default;
 
 void Screen::showReadout (const juce::String& label, const juce::String& text, float position, int steps)
 {
-    readoutLabel = label;
-    readoutText = text;
-    readoutPosition = position;
-    readoutSteps = steps;
+    readout = { label, text, position, steps };
     readoutUntilMs = clock() + readoutLifeMs;
 }
 
@@ -65,7 +62,7 @@ Screen::View Screen::chooseView()
     static const juce::String scopeName ("SCOPE"), readoutName ("READOUT");
 
     const auto live = clock() < readoutUntilMs;
-    const auto view = ! live ? View::scope : isScopeTagLabel (readoutLabel) ? View::scopeWithTags : View::readout;
+    const auto view = ! live ? View::scope : isScopeTagLabel (readout.label) ? View::scopeWithTags : View::readout;
     const auto& name = view == View::readout ? readoutName : scopeName;
 
     if (name != currentView)

@@ -38,6 +38,17 @@ public:
         and then repaint(), so the images follow the new inner size. */
     bool noBezel = false;
 
+    /** A control's value as the screen shows it: label, text, position 0..1 and step count. */
+    struct Readout
+    {
+        juce::String label, text;
+        float position = 0.0f;
+        int steps = 0;
+    };
+
+    /** The last readout shown, live or expired. */
+    const Readout& getReadout() const noexcept { return readout; }
+
     /** What the last paint showed ("SCOPE" or "READOUT"), the flash strength and the scope cycle. */
     const juce::String& getCurrentView() const noexcept { return currentView; }
     float getFlash() const noexcept { return flash; }
@@ -100,10 +111,7 @@ private:
 
     PelluxAudioProcessor& processor;
     MillisecondClock clock;
-    juce::String readoutLabel;
-    juce::String readoutText;
-    float readoutPosition = 0.0f;
-    int readoutSteps = 0;
+    Readout readout;
     double readoutUntilMs = 0.0;
     juce::Image traceImage;
     juce::Image glassImage;

@@ -14,24 +14,24 @@ void Screen::paintReadout (juce::Graphics& g) const
 
     g.setColour (ScreenColours::lcdDimInk);
     g.setFont (sansFont ((float) juce::roundToInt (0.28f * h), juce::Font::bold));
-    g.drawText (readoutLabel, juce::Rectangle<float> (x + 0.04f * w, y + 0.14f * h, 0.5f * w, 0.34f * h),
+    g.drawText (readout.label, juce::Rectangle<float> (x + 0.04f * w, y + 0.14f * h, 0.5f * w, 0.34f * h),
                 juce::Justification::topLeft);
 
     g.setFont (monoFont ((float) juce::roundToInt (0.46f * h), juce::Font::bold));
-    drawGlowText (g, readoutText, { x + 0.35f * w, y + 0.06f * h, 0.61f * w, 0.52f * h }, juce::Justification::topRight,
+    drawGlowText (g, readout.text, { x + 0.35f * w, y + 0.06f * h, 0.61f * w, 0.52f * h }, juce::Justification::topRight,
                   ScreenColours::lcdBrightInk);
 
     const juce::Rectangle<float> track (x + 0.04f * w, y + 0.78f * h, 0.92f * w, 0.1f * h);
     g.setColour (ScreenColours::lcdGrid);
     g.fillRect (track);
 
-    if (readoutSteps >= 2)
+    if (readout.steps >= 2)
     {
         paintReadoutSteps (g, track);
         return;
     }
 
-    const auto length = track.getWidth() * readoutPosition;
+    const auto length = track.getWidth() * readout.position;
     g.setColour (ScreenColours::lcdTrace.withAlpha (0.35f));
     g.fillRect (track.getX() - 1.0f, track.getY() - 2.0f, length + 2.0f, track.getHeight() + 4.0f);
     g.setColour (ScreenColours::lcdTrace);
@@ -40,13 +40,13 @@ void Screen::paintReadout (juce::Graphics& g) const
 
 void Screen::paintReadoutSteps (juce::Graphics& g, juce::Rectangle<float> track) const
 {
-    for (int i = 0; i < readoutSteps; ++i)
+    for (int i = 0; i < readout.steps; ++i)
     {
-        const auto f = (float) i / (float) (readoutSteps - 1);
+        const auto f = (float) i / (float) (readout.steps - 1);
         const auto tickX = track.getX() + track.getWidth() * f;
 
         // A position between two ticks lights neither.
-        if (std::abs (f - readoutPosition) < 0.001f)
+        if (std::abs (f - readout.position) < 0.001f)
         {
             g.setColour (ScreenColours::lcdBrightInk);
             g.fillRect (tickX - 1.0f, track.getY() - 2.0f, 2.0f, track.getHeight() + 4.0f);
@@ -66,15 +66,15 @@ void Screen::paintTags (juce::Graphics& g) const
     g.setFont (sansFont ((float) juce::roundToInt (0.24f * inner.getHeight()), juce::Font::bold));
 
     // The wave knob's value is a shape name that says what it is; the others need their label.
-    if (readoutLabel == "WAVE")
+    if (readout.label == "WAVE")
     {
-        drawTag (g, readoutText, inner.getX() + pad, ScreenColours::lcdBrightInk);
+        drawTag (g, readout.text, inner.getX() + pad, ScreenColours::lcdBrightInk);
         return;
     }
 
-    drawTag (g, readoutLabel, inner.getX() + pad, ScreenColours::lcdDimInk);
-    const auto textWidth = g.getCurrentFont().getStringWidthFloat (readoutText);
-    drawTag (g, readoutText, inner.getRight() - pad - textWidth, ScreenColours::lcdBrightInk);
+    drawTag (g, readout.label, inner.getX() + pad, ScreenColours::lcdDimInk);
+    const auto textWidth = g.getCurrentFont().getStringWidthFloat (readout.text);
+    drawTag (g, readout.text, inner.getRight() - pad - textWidth, ScreenColours::lcdBrightInk);
 }
 
 void Screen::drawGlowText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area,

@@ -81,7 +81,7 @@ private:
     void runSpin (const Block& block, Chunk& chunk) noexcept;
     void runRotorsOnTwoLanes (Chunk& chunk, const double* angles) noexcept;
     bool runRotorsOnFourLanes (Chunk& chunk, const double* angles) noexcept;
-    void runSaturation (Block& block, Chunk& chunk) noexcept;
+    void runSaturation (Chunk& chunk) noexcept;
     void saturateSteadily (const SaturationDrive& drive, Chunk& chunk) noexcept;
     void runPan (const Block& block, Chunk& chunk) noexcept;
 

@@ -62,7 +62,7 @@ void Engine::runChunk (Block& block, float* left, float* right, int length) noex
         default:        pushWetLines (chunk); runChop (chunk); break;
     }
 
-    runSaturation (block, chunk);
+    runSaturation (chunk);
     runPan (block, chunk);
 
     // The dry samples have been read by every stage by now, so the output can replace them.
@@ -345,7 +345,7 @@ bool Engine::runRotorsOnFourLanes (Chunk& chunk, const double* angles) noexcept
     return true;
 }
 
-void Engine::runSaturation (Block& block, Chunk& chunk) noexcept
+void Engine::runSaturation (Chunk& chunk) noexcept
 {
     // One smoother with one target glides one way through a chunk, so its ends tell whether any
     // sample saturates, and whether the amount holds still.
