@@ -14,11 +14,11 @@ std::optional<scale::Display> PelluxAudioProcessorEditor::primaryDisplay()
 }
 
 PelluxAudioProcessorEditor::PelluxAudioProcessorEditor (PelluxAudioProcessor& p, DisplaySource displays)
-    : AudioProcessorEditor (p), processor (p), displaySource (std::move (displays)), face (p)
+    : AudioProcessorEditor (p), audioProcessor (p), displaySource (std::move (displays)), face (p)
 {
     addAndMakeVisible (face);
 
-    const auto stored = processor.getStateProperty (pellux::StateKeys::editorScale);
+    const auto stored = audioProcessor.getStateProperty (pellux::StateKeys::editorScale);
     const auto s = scale::clamped (fitScaleToScreen (stored.isVoid() ? scale::fallback : (double) stored));
     const auto size = scale::windowSizeFor (s);
     setSize (size.x, size.y);
@@ -55,7 +55,7 @@ void PelluxAudioProcessorEditor::resized()
     const auto s = (float) scale::forWindow (w, h);
     face.setTransform (juce::AffineTransform::scale (s).translated (((float) w - pellux::faceWidth * s) / 2,
                                                                     ((float) h - pellux::faceHeight * s) / 2));
-    processor.setStateProperty (pellux::StateKeys::editorScale, scale::forWindow (w, h));
+    audioProcessor.setStateProperty (pellux::StateKeys::editorScale, scale::forWindow (w, h));
 }
 
 void PelluxAudioProcessorEditor::setScaleFactor (float newScale)

@@ -44,7 +44,7 @@ public:
 private:
     void timerCallback() override;
 
-    PelluxAudioProcessor& processor;
+    PelluxAudioProcessor& audioProcessor;
     DisplaySource displaySource;
     pellux::LookStoreHolder lookStoreHolder;
     pellux::Face face;

@@ -32,8 +32,10 @@ void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 }
 void operator delete (void* p) noexcept { std::free (p); }
 void operator delete[] (void* p) noexcept { std::free (p); }
+#if __cpp_sized_deallocation
 void operator delete (void* p, std::size_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
+#endif
 
 namespace pellux::test
 {

@@ -84,12 +84,12 @@ juce::Image solidArt (int width, int height, juce::Colour colour)
     return image;
 }
 
-juce::int64 pixelHash (const juce::Image& image)
+juce::uint64 pixelHash (const juce::Image& image)
 {
-    juce::int64 hash = 17;
+    juce::uint64 hash = 17;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            hash = hash * 31 + (juce::int64) image.getPixelAt (x, y).getARGB();
+            hash = hash * 31 + image.getPixelAt (x, y).getARGB();
     return hash;
 }
 } // namespace pellux::test

@@ -57,5 +57,5 @@ juce::Image snapshot (juce::Component& c, float scale = 1.0f);
 juce::Image solidArt (int width, int height, juce::Colour colour);
 
 /** A stable digest of an image's pixels. */
-juce::int64 pixelHash (const juce::Image& image);
+juce::uint64 pixelHash (const juce::Image& image);
 } // namespace pellux::test

@@ -94,7 +94,8 @@ private:
 
     // The Spin mode's band split and horn tone memory, left and right side by side.
     CrossoverOf<Lanes> crossover;
-    Lanes hornTone { 0.0 };
+    // Broadcast, not braced: braces would read the value as a list of every lane.
+    Lanes hornTone = Lanes (0.0);
     double hornToneCoefficient = 0.0;
     BlockCaches caches;
     Smoother gainL, gainR;

@@ -14,8 +14,6 @@ namespace pellux
 {
 namespace
 {
-    constexpr double twoPi = 6.283185307179586;
-
     float chop (double gain, double depth, float x) noexcept
     {
         return static_cast<float> ((1.0 - (1.0 - gain) * depth) * x);
