@@ -13,8 +13,4 @@ cmake --build "$folder" -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1 ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 ${UBSAN_OPTIONS:-}"
 
-run=(ctest --test-dir "$folder" --output-on-failure -j"$(nproc)")
-if [ -z "${DISPLAY:-}" ]; then
-  run=(xvfb-run -a -s '-screen 0 1920x1200x24' "${run[@]}")
-fi
-"${run[@]}"
+bash scripts/run-ctest.sh "$folder"

@@ -191,12 +191,9 @@ TEST_P (ModeKeysLookPaint, OnlyThePressedKeyChangesWhenTheModeChanges)
     rig.keys.place ({ 214.994f, 265.741f, 316.729f, 368.210f }, 40.8576f, 882.3815f);
 
     const auto keyColumn = [&] (const juce::Image& image, int key) {
-        juce::uint64 hash = 0;
         const float scale = (float) image.getWidth() / (float) rig.keys.getWidth();
         const int x = juce::roundToInt ((std::array<float, 4> { 214.994f, 265.741f, 316.729f, 368.210f }[(size_t) key] - 195.0f) * scale);
-        for (int y = 0; y < image.getHeight(); ++y)
-            hash = hash * 31 + image.getPixelAt (x, y).getARGB();
-        return hash;
+        return pixelHash (image.getClippedImage ({ x, 0, 1, image.getHeight() }));
     };
 
     for (const float scale : { 0.85f, 1.5f })
