@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 run=(ctest --test-dir "$1" --output-on-failure -j"$(nproc)")
 if [ -z "${DISPLAY:-}" ]; then
-  run=(xvfb-run -a -s '-screen 0 1920x1200x24' "${run[@]}")
+  # -noreset: by default the server resets whenever its last client leaves, dropping any test that
+  # connected in that moment.
+  run=(xvfb-run -a -s '-screen 0 1920x1200x24 -noreset' "${run[@]}")
 fi
 "${run[@]}"

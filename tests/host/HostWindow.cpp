@@ -7,7 +7,8 @@ namespace pellux::test
 {
 HostWindow::HostWindow (juce::AudioPluginInstance& instance)
     : editor (instance.createEditorIfNeeded()),
-      window (std::make_unique<juce::DocumentWindow> ("PelluxHostTest", juce::Colours::black, 0, true))
+      window (std::make_unique<juce::DocumentWindow> ("PelluxHostTest", juce::Colours::black, 0, true)),
+      slicesAtOpening (slicesRun())
 {
     if (editor == nullptr)
         return;
@@ -20,8 +21,16 @@ HostWindow::HostWindow (juce::AudioPluginInstance& instance)
 
 HostWindow::~HostWindow()
 {
-    window->clearContentComponent();
-    window = nullptr;
+    const auto close = [this] {
+        window->clearContentComponent();
+        window = nullptr;
+    };
+
+    // XEmbedComponent answers a ConfigureNotify with an unguarded callAsync ([this] { componentMovedOrResized (...); }).
+    if (slicesRun() == slicesAtOpening)
+        close();
+    else
+        callAfterPostedMessages (close);
 }
 
 juce::Rectangle<int> HostWindow::editorSize() const

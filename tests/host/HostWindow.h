@@ -2,10 +2,14 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cstdint>
+
 namespace pellux::test
 {
 // A host's plug-in window: a desktop window in this process holding the editor that the hosted
 // instance creates. Closing (destruction) deletes the editor first, as a host closing the view does.
+// A window that has seen the message loop run closes only once every message posted meanwhile has
+// been delivered; one that has not closes at once, before anything it posted arrives.
 class HostWindow
 {
 public:
@@ -38,5 +42,6 @@ public:
 private:
     juce::AudioProcessorEditor* editor = nullptr;
     std::unique_ptr<juce::DocumentWindow> window;
+    std::uint64_t slicesAtOpening = 0;
 };
 } // namespace pellux::test

@@ -8,7 +8,9 @@ screen="$1"
 shift
 
 number_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3> "$number_file" 2> /dev/null &
+# -noreset, as on every display the tests start: a server that resets when its last client leaves
+# drops any client that connected in that moment.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3> "$number_file" 2> /dev/null &
 server=$!
 trap 'kill "$server" 2> /dev/null || true; wait "$server" 2> /dev/null || true; rm -f "$number_file"' EXIT
 
