@@ -143,24 +143,24 @@ TEST_F (EditorWindow, AFitCheckOnlyShrinksAndIgnoresADeletedEditor)
     Display display { { 0, 0, 3840, 2160 }, 1.0 };
     processor.setStateProperty (pellux::StateKeys::editorScale, 1.0);
     auto& window = openEditor ([&display] { return std::optional<Display> (display); });
-    pellux::test::dispatchMessagesFor (20);
+    pellux::test::dispatchPostedMessages();
     ASSERT_EQ (window.getWidth(), 860);
 
     display.userArea = { 0, 0, 1280, 800 }; // the editor moved to a smaller screen
     window.checkFitAsync();
     window.checkFitAsync();
     EXPECT_EQ (window.getWidth(), 860) << "the check is asynchronous";
-    pellux::test::dispatchMessagesFor (20);
+    pellux::test::dispatchPostedMessages();
     EXPECT_EQ (window.getHeight(), juce::roundToInt (981 * 640.0 / 981)) << "shrunk to (800 - 160) / 981";
 
     display.userArea = { 0, 0, 3840, 2160 };
     window.checkFitAsync();
-    pellux::test::dispatchMessagesFor (20);
+    pellux::test::dispatchPostedMessages();
     EXPECT_EQ (window.getHeight(), 640) << "a larger screen never grows the window back";
 
     window.checkFitAsync();
     editor.reset();
-    pellux::test::dispatchMessagesFor (20);
+    pellux::test::dispatchPostedMessages();
 }
 
 TEST_F (EditorWindow, EditorsShareOneLookStoreAndTheLastOneFreesIt)

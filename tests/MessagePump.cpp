@@ -30,4 +30,14 @@ void dispatchMessagesFor (int milliseconds)
 {
     dispatchMessagesUntil ([] { return false; }, milliseconds);
 }
+
+void dispatchPostedMessages()
+{
+    // No deadline: the posted call refers to this frame. A loop that stops delivering messages is a
+    // hang, which the test's time limit reports.
+    bool delivered = false;
+    juce::MessageManager::callAsync ([&delivered] { delivered = true; });
+    while (! delivered)
+        juce::dispatchNextMessageOnSystemQueue (false);
+}
 } // namespace pellux::test

@@ -11,4 +11,8 @@ bool dispatchMessagesUntil (const std::function<bool()>& done, int timeoutMillis
 
 // Runs the message loop for a while, for things that have no condition to wait on.
 void dispatchMessagesFor (int milliseconds);
+
+// Runs the message loop until every message posted before the call has been delivered: posted
+// messages arrive in order, so a time limit is never what decides whether one ran.
+void dispatchPostedMessages();
 } // namespace pellux::test
