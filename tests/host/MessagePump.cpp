@@ -1,5 +1,18 @@
 #include "MessagePump.h"
 
+#include <vector>
+
+namespace juce
+{
+// The framework's table of descriptors its Linux loop polls, the hosted plug-in's among them.
+struct LinuxEventLoopInternal
+{
+    struct Listener;
+    static std::vector<int> getRegisteredFds();
+    static void invokeEventLoopCallbackForFd (int);
+};
+} // namespace juce
+
 namespace pellux::test
 {
 namespace
@@ -11,6 +24,12 @@ namespace
     {
         ++slices;
         juce::MessageManager::getInstance()->runDispatchLoopUntil (sliceMs);
+
+        // Poll alone can miss X input: the framework's repaint code reads the connection while it
+        // waits for a blit to complete, leaving a click in Xlib's queue with nothing left on the
+        // socket. So every descriptor is serviced each slice, not only when poll reports it ready.
+        for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
     }
 } // namespace
 
